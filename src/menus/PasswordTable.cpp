@@ -7,7 +7,7 @@ const char* const passwordTable[36] = {
     "RUSK", // opens room select
     "MOSS", "FERN", "PALM", "REEF", "TIDE", "DUNE", "KELP", "CRAB", "GULL",
     "WAVE", "SAND", "COVE", "PIER", "HULL", "MAST", "SAIL", "BUOY", "LAMP",
-    "ROPE", "KNOT", "WHAL", "SEAL", "FOAM", "SALT", "PEBL", "CLAM", "LAGO",
+    "ROPE", "KNOT", "WREN", "SEAL", "FOAM", "SALT", "ROCK", "CLAM", "SWIM",
     "ISLE", "BEAM", "GLOW", "STAR", "MOON", "DAWN", "DUSK", "HOME",
 };
 
