@@ -1,0 +1,21 @@
+# Generates the game's content (pictures, font, sounds, music, rooms) into the run directory.
+# Each generator tools/make_<kind>.py reads content/<kind>/ and writes into the run directory;
+# it runs again whenever its script or its sources change.
+find_program(PYTHON3 NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+set(CONTENT_STAMPS "")
+foreach(kind graphics font audio levels)
+  set(script ${CMAKE_SOURCE_DIR}/tools/make_${kind}.py)
+  if(EXISTS ${script})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/${kind}/*)
+    file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/content_*.py)
+    set(stamp ${CMAKE_BINARY_DIR}/content_${kind}.stamp)
+    add_custom_command(OUTPUT ${stamp}
+      COMMAND ${PYTHON3} ${script} ${RUN_DIR}
+      COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+      DEPENDS ${script} ${sources} ${helpers}
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+      COMMENT "Generating ${kind}")
+    list(APPEND CONTENT_STAMPS ${stamp})
+  endif()
+endforeach()
+add_custom_target(content ALL DEPENDS ${CONTENT_STAMPS})

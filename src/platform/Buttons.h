@@ -1,0 +1,31 @@
+// The console's button numbers, as the game names them.
+#pragma once
+
+enum PadButton : int {
+    ButtonUp = 0,
+    ButtonUpLeft = 1,
+    ButtonLeft = 2,
+    ButtonDownLeft = 3,
+    ButtonDown = 4,
+    ButtonDownRight = 5,
+    ButtonRight = 6,
+    ButtonUpRight = 7,
+    ButtonStart = 8,
+    ButtonSelect = 9,
+    ButtonL = 10,
+    ButtonR = 11,
+    ButtonA = 12,
+    ButtonB = 13,
+    ButtonX = 14,
+    ButtonY = 15,
+    ButtonVolumeUp = 16,
+    ButtonVolumeDown = 17,
+    ButtonStickClick = 18,
+};
+
+constexpr int padButtonCount = 19;
+constexpr int noButton = -1;
+
+// The stick is 8-way: a direction given as dx, dy (each -1, 0 or 1, y down) becomes exactly
+// one of buttons 0-7, or none when the stick is centred.
+int stickButton(int dx, int dy);

@@ -1,0 +1,15 @@
+// Time for the game: ticks, pauses and wall-clock seconds, with a fake clock for tests.
+#pragma once
+#include <cstdint>
+#include <ctime>
+
+// Stand-ins for SDL_GetTicks, SDL_Delay and time(): the real clock by default.
+uint32_t platformTicks();
+void platformDelay(uint32_t ms);
+time_t platformTime();
+
+// Tests and benchmarks run on a fake clock that only moves when told to (or when the game
+// pauses), so nothing ever sleeps.
+void useFakeClock(bool fake, time_t startSeconds = 1000000);
+void advanceFakeClock(uint32_t ms);
+bool fakeClockInUse();

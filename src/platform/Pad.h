@@ -1,0 +1,43 @@
+// Pad 0: the console's stick and buttons, made of the keyboard and any gamepads on a desktop.
+#pragma once
+#include <SDL/SDL.h>
+
+#include <vector>
+
+// The one pad. Opaque: screens only ask it for held buttons and take its events.
+struct Pad;
+
+// Stand-ins for SDL_JoystickOpen(0), SDL_JoystickOpened(0) and SDL_JoystickClose. Opening
+// always succeeds on a desktop (the keyboard is always there) unless a test forces a failure.
+Pad* padOpen(int index);
+bool padOpened(int index);
+void padClose(Pad* pad);
+
+// Stand-in for SDL_PollEvent: device input arrives as SDL_JOYBUTTONDOWN / SDL_JOYBUTTONUP
+// events carrying the console's button numbers; other desktop events are handled here
+// (fullscreen keys, closing the window) and not passed on.
+int pollEvent(SDL_Event* event);
+
+// Stand-in for SDL_JoystickGetButton: true while the button is held, and for the rest of the
+// frame in which it was pressed, so that a tap shorter than a frame still counts once.
+bool padButtonHeld(int button);
+
+// Called once per presented frame: ends the frame's taps.
+void padFrameEnd();
+
+// Closing the window asks the game to quit through its normal shut-down.
+void setQuitHandler(void (*handler)());
+bool quitRequested();
+
+// Test seams: a scripted pad (button presses and releases at given frames) and a forced
+// failure to open the pad.
+struct ScriptedPress {
+    int frame;
+    int button;
+    bool down;
+};
+void setScriptedInput(const std::vector<ScriptedPress>& presses);
+void clearScriptedInput();
+void forcePadMissing(bool missing);
+// Forgets every held button and pending event (between tests).
+void resetPad();

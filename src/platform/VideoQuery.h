@@ -1,0 +1,8 @@
+// The console's physical-screen query, which tells the built-in screen from the TV output.
+#pragma once
+#include <SDL/SDL.h>
+
+// Returns 1 for the interlaced TV output, 0 for the built-in screen, -1 without video.
+// A desktop always has the built-in screen unless a test forces the TV answer.
+int queryPhysicalScreen(SDL_Rect* size);
+void forceTvOutput(bool tv);

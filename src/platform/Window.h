@@ -1,0 +1,17 @@
+// The desktop window: the console's picture shown scaled up by a whole factor.
+#pragma once
+#include <SDL/SDL.h>
+
+// Opens the display for a picture of width x height and returns the surface the game draws
+// its frames onto (the console's screen). On a desktop the window is `windowScale` times
+// larger and shows that surface with nearest-neighbour pixels.
+SDL_Surface* openDisplay(int width, int height, int bitsPerPixel);
+
+// Shows the game's screen surface in the window (the console's SDL_Flip).
+void flipDisplay(SDL_Surface* screen);
+
+void toggleFullscreen();
+
+// The desktop default is 3; tests and benchmarks use 1 so that the screen is the window.
+constexpr int defaultWindowScale = 3;
+void setWindowScale(int scale);
