@@ -1,0 +1,40 @@
+// Where the menu cursors may move and where they are drawn, as plain values without SDL.
+#pragma once
+#include <cstdint>
+
+// A place on a grid of cells: the room-select list and the password letters.
+struct GridPlace {
+    int32_t column;
+    int32_t row;
+};
+
+struct PixelPoint {
+    int x;
+    int y;
+};
+
+// Each move returns whether it was accepted; a refused move leaves the place unchanged.
+// The title menu has entries 1 to 4.
+bool titleMoveUp(int32_t& selection);
+bool titleMoveDown(int32_t& selection);
+// The options screen draws three lines but its cursor only reaches the first two.
+bool optionsMoveUp(int32_t& selection);
+bool optionsMoveDown(int32_t& selection);
+// The room list: three columns by twelve rows, no wrapping.
+bool roomMoveUp(GridPlace& place);
+bool roomMoveDown(GridPlace& place);
+bool roomMoveLeft(GridPlace& place);
+bool roomMoveRight(GridPlace& place);
+// The letters: seven columns by four rows, the last row ending after Z.
+bool letterMoveUp(GridPlace& place);
+bool letterMoveDown(GridPlace& place);
+bool letterMoveLeft(GridPlace& place);
+bool letterMoveRight(GridPlace& place);
+
+int32_t roomIndexOf(GridPlace place);
+
+// Top-left corners of the cursor pictures.
+PixelPoint titleCursorPosition(int32_t selection);
+PixelPoint optionsCursorPosition(int32_t selection);
+PixelPoint roomCursorPosition(GridPlace place);
+PixelPoint letterCursorPosition(GridPlace place);

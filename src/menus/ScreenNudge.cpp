@@ -1,0 +1,25 @@
+// The picture-position steps of the title screen.
+#include "menus/ScreenNudge.h"
+
+bool nudgeScreenOffset(int button, NudgeArea area, int32_t& offsetX, int32_t& offsetY) {
+    switch (button) {
+    case 0:
+        if (offsetY - 2 < 0) return false;
+        offsetY -= 2;
+        return true;
+    case 2:
+        if (offsetX - 2 < 0) return false;
+        offsetX -= 2;
+        return true;
+    case 4:
+        if (area.pictureHeight + offsetY + 2 > area.displayHeight) return false;
+        offsetY += 2;
+        return true;
+    case 6:
+        if (area.pictureWidth + offsetX + 2 > area.displayWidth) return false;
+        offsetX += 2;
+        return true;
+    default:
+        return false;
+    }
+}
