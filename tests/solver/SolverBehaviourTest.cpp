@@ -1,0 +1,109 @@
+// Small coverings worked out by hand: interchangeable pieces, symmetric coverings, budgets.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ExactCover.h"
+#include "PieceSets.h"
+
+namespace {
+
+std::vector<Shape> copies(const Shape& shape, int count) { return std::vector<Shape>(count, shape); }
+
+struct SmallCase {
+    const char* name;
+    Shape region;
+    std::vector<Shape> pieces;
+    uint64_t all;       // every covering
+    uint64_t classes;   // coverings up to the region's symmetries
+};
+
+class SmallCovering : public testing::TestWithParam<SmallCase> {};
+
+TEST_P(SmallCovering, CountsEveryCoveringAndEveryClass) {
+    const SmallCase& c = GetParam();
+    EXPECT_EQ(solveCover(c.region, c.pieces, CoverMode::CountAll).solutions, c.all);
+    CoverResult classes = solveCover(c.region, c.pieces, CoverMode::CountUpToSymmetry);
+    EXPECT_EQ(classes.solutions, c.classes);
+    EXPECT_EQ(classes.allSolutions, c.all);
+}
+
+const Shape domino = shapeFromPicture("##");
+const Shape corner = shapeFromPicture("#.\n##");
+const Shape bar3 = shapeFromPicture("###");
+
+INSTANTIATE_TEST_SUITE_P(
+    ByHand, SmallCovering,
+    testing::Values(
+        // Two dominoes in a 2x2 square: both lying or both standing, one class.
+        SmallCase{"twoDominoes", rectangleRegion(2, 2), copies(domino, 2), 2, 1},
+        // Two corners in a 3x2 box: the two coverings are mirror images.
+        SmallCase{"twoCorners", rectangleRegion(3, 2), copies(corner, 2), 2, 1},
+        // Three bars in a 3x3 square: all across or all down.
+        SmallCase{"threeBars", rectangleRegion(3, 3), copies(bar3, 3), 2, 1},
+        // Four squares fill a 4x4 square in one way, fixed by every symmetry.
+        SmallCase{"fourSquares", rectangleRegion(4, 4), copies(squareBlock(), 4), 1, 1},
+        // A bar and a corner in a 2x3 box plus one cell: no room for it.
+        SmallCase{"tooManyCells", rectangleRegion(2, 3), {bar3, corner}, 0, 0},
+        // A bar along any of the four sides and the two corners in one of two ways; colours of
+        // one form are interchangeable, so the corners are not counted twice.
+        SmallCase{"cornersAndBar", rectangleRegion(3, 3), {corner, corner, bar3}, 8, 1}),
+    [](const testing::TestParamInfo<SmallCase>& info) { return std::string(info.param.name); });
+
+// The cells of a piece as placed, congruent to the piece as given?
+bool congruent(const Shape& a, const Shape& b) { return canonicalShape(a) == canonicalShape(b); }
+
+TEST(FirstCovering, UsesEveryPieceOnceAndCoversTheRegionExactly) {
+    std::vector<Shape> pieces = shapesOf(pentominoes());
+    pieces.push_back(corner);
+    pieces.push_back(corner);
+    Shape region = rectangleRegion(6, 11);
+    CoverResult result = solveCover(region, pieces, CoverMode::FirstOnly);
+    ASSERT_EQ(result.solutions, 1u);
+    ASSERT_EQ(result.firstSolution.size(), pieces.size());
+    std::set<int> used;
+    std::set<Cell> covered;
+    for (const PlacedPiece& placed : result.firstSolution) {
+        EXPECT_TRUE(used.insert(placed.piece).second);
+        EXPECT_TRUE(congruent(placed.cells, pieces[placed.piece]));
+        for (const Cell& cell : placed.cells) EXPECT_TRUE(covered.insert(cell).second);
+    }
+    EXPECT_EQ(covered, std::set<Cell>(region.begin(), region.end()));
+}
+
+TEST(FirstCovering, AnUncoverableRegionHasNone) {
+    // Three corners cannot fill a 3x3 square, though the cell counts agree.
+    CoverResult result = solveCover(rectangleRegion(3, 3), copies(corner, 3), CoverMode::FirstOnly);
+    EXPECT_TRUE(result.complete);
+    EXPECT_EQ(result.solutions, 0u);
+    EXPECT_TRUE(result.firstSolution.empty());
+    Shape apart{{0, 0}, {2, 0}, {1, 1}, {3, 1}};
+    EXPECT_EQ(solveCover(apart, copies(domino, 2), CoverMode::FirstOnly).solutions, 0u);
+}
+
+TEST(NodeBudget, StopsEarlyAndReportsALowerBound) {
+    CoverResult result = solveCover(rectangleRegion(6, 10), shapesOf(pentominoes()),
+                                    CoverMode::CountUpToSymmetry, 20000);
+    EXPECT_FALSE(result.complete);
+    EXPECT_LT(result.solutions, 2339u);
+    EXPECT_LE(result.nodes, 20001u);
+}
+
+TEST(Regions, CellsAnywhereOnTheGridGiveTheSameCount) {
+    Shape shifted;
+    for (const Cell& cell : rectangleRegion(5, 12)) shifted.push_back(Cell{cell.x + 9, cell.y + 3});
+    EXPECT_EQ(solveCover(shifted, shapesOf(pentominoes()), CoverMode::CountUpToSymmetry).solutions, 1010u);
+}
+
+TEST(Regions, AWideRegionNeedsSeveralWords) {
+    // 20x16 = 320 cells of bounding box: a band along the top and one cell far below.
+    Shape region = rectangleRegion(20, 3);
+    std::vector<Shape> pieces = shapesOf(pentominoes());
+    region.push_back(Cell{19, 15});
+    region.push_back(Cell{18, 15});
+    region.push_back(Cell{19, 14});
+    pieces.push_back(corner);
+    EXPECT_EQ(solveCover(region, pieces, CoverMode::CountAll).solutions, 8u);
+}
+
+}  // namespace

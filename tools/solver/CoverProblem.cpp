@@ -1,0 +1,89 @@
+// Lays out an exact cover problem for the bitboard search.
+#include "CoverProblem.h"
+
+#include <algorithm>
+#include <set>
+
+#include "RegionSymmetry.h"
+
+int CoverProblem::bitOf(Cell cell) const {
+    int x = cell.x - minX, y = cell.y - minY;
+    return rowsFirst ? y * width + x : x * height + y;
+}
+
+Cell CoverProblem::cellOf(int bit) const {
+    return rowsFirst ? Cell{minX + bit % width, minY + bit / width}
+                     : Cell{minX + bit / height, minY + bit % height};
+}
+
+namespace {
+
+void layOutRegion(CoverProblem& problem, const Shape& region) {
+    std::set<Cell> unique(region.begin(), region.end());
+    problem.region.assign(unique.begin(), unique.end());
+    if (problem.region.empty()) return;
+    int maxX = problem.region[0].x, maxY = problem.region[0].y;
+    problem.minX = maxX;
+    problem.minY = maxY;
+    for (const Cell& cell : problem.region) {
+        problem.minX = std::min(problem.minX, cell.x);
+        problem.minY = std::min(problem.minY, cell.y);
+        maxX = std::max(maxX, cell.x);
+        maxY = std::max(maxY, cell.y);
+    }
+    problem.width = maxX - problem.minX + 1;
+    problem.height = maxY - problem.minY + 1;
+    problem.rowsFirst = problem.width <= problem.height;
+    problem.stride = problem.rowsFirst ? problem.width : problem.height;
+    problem.bitCount = problem.width * problem.height;
+    for (const Cell& cell : problem.region) problem.regionBits.push_back(problem.bitOf(cell));
+}
+
+void groupPieces(CoverProblem& problem, const std::vector<Shape>& pieces) {
+    std::vector<Shape> forms;
+    for (int index = 0; index < int(pieces.size()); ++index) {
+        Shape form = canonicalShape(pieces[index]);
+        auto at = std::find(forms.begin(), forms.end(), form);
+        if (at == forms.end()) {
+            forms.push_back(form);
+            PieceType type;
+            type.size = int(form.size());
+            type.orientations = shapeOrientations(form);
+            problem.types.push_back(type);
+            at = forms.end() - 1;
+        }
+        problem.types[at - forms.begin()].pieces.push_back(index);
+    }
+}
+
+void findReachableSizes(CoverProblem& problem, const std::vector<Shape>& pieces) {
+    int total = 0;
+    for (const Shape& piece : pieces) total += int(piece.size());
+    problem.reachableSize.assign(std::max(total, problem.bitCount) + 1, false);
+    problem.reachableSize[0] = true;
+    for (const Shape& piece : pieces) {
+        int size = int(piece.size());
+        for (int sum = total; sum >= size; --sum)
+            if (problem.reachableSize[sum - size]) problem.reachableSize[sum] = true;
+    }
+}
+
+void mapSymmetries(CoverProblem& problem) {
+    for (const std::vector<int>& map : regionSymmetries(problem.region)) {
+        std::vector<int> bits(problem.bitCount, -1);
+        for (size_t i = 0; i < map.size(); ++i)
+            bits[problem.regionBits[i]] = problem.regionBits[map[i]];
+        problem.symmetryBits.push_back(bits);
+    }
+}
+
+}  // namespace
+
+CoverProblem makeCoverProblem(const Shape& region, const std::vector<Shape>& pieces) {
+    CoverProblem problem;
+    layOutRegion(problem, region);
+    groupPieces(problem, pieces);
+    findReachableSizes(problem, pieces);
+    if (!problem.region.empty()) mapSymmetries(problem);
+    return problem;
+}

@@ -1,0 +1,33 @@
+// The exact cover problem laid out for the search: region cells as bit indices, piece types.
+#pragma once
+
+#include <vector>
+
+#include "ExactCover.h"
+
+// Pieces of one form, with how many of them there are.
+struct PieceType {
+    std::vector<int> pieces;  // indices into the input list
+    int size = 0;
+    std::vector<Shape> orientations;
+};
+
+struct CoverProblem {
+    Shape region;
+    int minX = 0, minY = 0;
+    int width = 0, height = 0;
+    // Bits run along the shorter side of the bounding box first, so that the search, which
+    // always fills the lowest empty bit, works its way across the narrow side.
+    bool rowsFirst = true;
+    int stride = 0;    // bits per line along the shorter side
+    int bitCount = 0;  // width * height
+    std::vector<int> regionBits;  // bit of each region cell
+    std::vector<PieceType> types;
+    std::vector<bool> reachableSize;  // sizes that some sub-multiset of the pieces adds up to
+    std::vector<std::vector<int>> symmetryBits;  // per region symmetry: bit -> image bit (-1 off the region)
+
+    int bitOf(Cell cell) const;
+    Cell cellOf(int bit) const;
+};
+
+CoverProblem makeCoverProblem(const Shape& region, const std::vector<Shape>& pieces);
