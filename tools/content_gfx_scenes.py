@@ -1,0 +1,272 @@
+"""The 320x240 pictures: the puzzle room, the two overworld walks, the title, paper, the old
+man's story page and the two splash logos. Positions follow where the screens draw on them."""
+from content_gfx_canvas import BAYER4, Canvas, paintText, textWidth
+from content_gfx_tiles import border, miniBlock
+
+W, H = 320, 240
+GRID_X, GRID_Y, GRID_COLS, GRID_ROWS, CELL = 40, 34, 20, 16, 12
+
+
+def starfield(c, x, y, w, h, seed, count, codes=("w", "C", "Y")):
+    state = seed
+    for i in range(count):
+        state = (state * 1103515245 + 12345) & 0x7FFFFFFF
+        sx, sy = x + state % w, y + (state // w) % h
+        c.set(sx, sy, codes[i % len(codes)])
+
+
+def brickWall(c, x, y, w, h, fill, light, dark, bw=16, bh=8):
+    c.rect(x, y, w, h, fill)
+    for row, yy in enumerate(range(y, y + h, bh)):
+        c.hline(x, x + w - 1, yy, dark)
+        c.hline(x, x + w - 1, yy + 1, light)
+        shift = (bw // 2) * (row % 2)
+        for xx in range(x - shift, x + w, bw):
+            if xx >= x:
+                c.vline(xx, yy, min(yy + bh - 1, y + h - 1), dark)
+
+
+def roomBackground():
+    c = Canvas(W, H, "B")
+    for y in range(0, H, 8):  # a quilt of dark tiles behind the board
+        for x in range(0, W, 8):
+            code = "N" if (x // 8 + y // 8) % 2 else "B"
+            c.ditherRect(x, y, 8, 8, "B", "N", 6 if code == "N" else 2)
+    c.rect(0, 0, W, 26, "D")  # the heads-up line: white text on ink
+    c.hline(0, W - 1, 26, "P")
+    c.hline(0, W - 1, 27, "N")
+    for x in range(4, W, 24):
+        miniBlock(c, x, 229, 8, 1 + (x // 24) % 13)
+    # The board: a dark well with a faint cell pattern, in a gold rim.
+    c.rect(GRID_X - 5, GRID_Y - 5, GRID_COLS * CELL + 10, GRID_ROWS * CELL + 10, "D")
+    c.frame(GRID_X - 4, GRID_Y - 4, GRID_COLS * CELL + 8, GRID_ROWS * CELL + 8, "y")
+    c.frame(GRID_X - 3, GRID_Y - 3, GRID_COLS * CELL + 6, GRID_ROWS * CELL + 6, "O")
+    c.frame(GRID_X - 2, GRID_Y - 2, GRID_COLS * CELL + 4, GRID_ROWS * CELL + 4, "H")
+    c.frame(GRID_X - 1, GRID_Y - 1, GRID_COLS * CELL + 2, GRID_ROWS * CELL + 2, "D")
+    for row in range(GRID_ROWS):
+        for col in range(GRID_COLS):
+            x, y = GRID_X + col * CELL, GRID_Y + row * CELL
+            c.rect(x, y, CELL, CELL, "N" if (row + col) % 2 else "D")
+            c.set(x, y, "P")
+    return c
+
+
+def sky(c, top, bottom):
+    c.vgradient(0, top, W, bottom - top, ["c", "c", "C"])
+
+
+def hills(c, base, codes, phase, amplitude, height):
+    import math
+    for x in range(W):
+        top = base - height - int(amplitude * (math.sin((x + phase) / 23.0) + 0.6 * math.sin((x + phase) / 9.0)))
+        c.vline(x, top, base, codes[0])
+        c.set(x, top, codes[1])
+
+
+def ground(c, gap=None):
+    """The path the figure walks on (its feet at y 194), grass below it."""
+    c.rect(0, 180, W, 6, "g")
+    for x in range(0, W, 3):
+        c.set(x, 179, "l")
+        c.set(x + 1, 180, "l")
+    c.rect(0, 186, W, 14, "U")
+    c.hline(0, W - 1, 186, "E")
+    c.ditherRect(0, 196, W, 4, "U", "u", 6)
+    c.hline(0, W - 1, 200, "u")
+    c.vgradient(0, 201, W, H - 201, ["g", "G"])
+    for x in range(5, W, 17):
+        c.paste([".l.", "lgl"], x, 210 + (x * 7) % 20)
+    if gap:
+        x0, x1 = gap
+        c.rect(x0, 186, x1 - x0, H - 186, "N")
+        c.vgradient(x0, 186, x1 - x0, 40, ["D", "N", "B"])
+        for y in range(226, H, 4):
+            for x in range(x0, x1):
+                c.set(x, y + (1 if (x // 4) % 2 else 0), "c" if (x + y) % 7 == 0 else "b")
+        for x in (x0, x1 - 4):  # the earth walls of the gap
+            c.rect(x, 186, 4, H - 186, "h")
+            c.vline(x + (3 if x == x0 else 0), 186, H - 1, "H")
+            for y in range(190, H, 9):
+                c.set(x + 1, y, "u")
+
+
+def house(c, x, y, w, doorX, plateX, plateY, roof, roofLight, wall, wallLight, wallDark):
+    """A room's house: brick walls, a gabled roof, a door to climb into and a number plate.
+
+    The door's opening spans doorX..doorX+21 from y 156 to the path; the plate is 20x17."""
+    bottom = 194
+    brickWall(c, x, y, w, bottom - y, wall, wallLight, wallDark)
+    c.frame(x, y, w, bottom - y, "D")
+    peak = y - 26
+    for i in range(27):  # the gable
+        half = (w // 2 + 4) * i // 26
+        c.hline(x + w // 2 - half, x + w // 2 + half, peak + i, roof)
+        c.set(x + w // 2 - half, peak + i, roofLight)
+        c.set(x + w // 2 + half, peak + i, "D")
+    for i in range(0, 27, 5):
+        half = (w // 2 + 4) * i // 26
+        c.hline(x + w // 2 - half, x + w // 2 + half, peak + i, "D")
+    c.hline(x - 4, x + w + 3, y, "D")
+    # Door: a dark arched opening in a wooden frame.
+    c.rect(doorX - 3, 152, 28, bottom - 152, "h")
+    c.rect(doorX - 2, 153, 26, 1, "u")
+    c.rect(doorX, 156, 22, bottom - 156, "D")
+    c.rect(doorX + 2, 158, 18, bottom - 158, "N")
+    c.rect(doorX - 5, bottom - 2, 32, 3, "S")
+    c.hline(doorX - 5, doorX + 26, bottom - 2, "s")
+    # Plate: cream with an ink rim and two nails.
+    c.rect(plateX, plateY, 20, 17, "D")
+    c.rect(plateX + 1, plateY + 1, 18, 15, "E")
+    c.hline(plateX + 1, plateX + 18, plateY + 15, "U")
+    c.set(plateX + 2, plateY + 2, "s")
+    c.set(plateX + 17, plateY + 2, "s")
+    # A round window with a block in it above the plate, the puzzle house's sign.
+    wx = x + w // 2 - 7
+    c.ellipse(wx + 7, y - 9, 6, 6, "D")
+    c.ellipse(wx + 7, y - 9, 5, 5, "C")
+    miniBlock(c, wx + 4, y - 12, 7, 3)
+
+
+def overworld(firstWalk):
+    c = Canvas(W, H, "c")
+    sky(c, 0, 180)
+    hills(c, 180, ("L", "w"), 40, 10, 40)
+    hills(c, 180, ("l", "Y"), 0, 6, 18)
+    ground(c, None if firstWalk else (111, 191))
+    house(c, 246, 90, 70, 268, 266, 102 if firstWalk else 99, "R", "r", "e", "E", "U")
+    if not firstWalk:
+        house(c, 4, 90, 68, 31, 27, 99, "b", "c", "w", "W", "s")
+    else:
+        for x, h in ((20, 30), (60, 22), (150, 26)):  # trees where the first walk begins
+            c.rect(x + 6, 180 - 8, 4, 8, "h")
+            c.ellipse(x + 8, 180 - 8 - h // 2, 9, h // 2, "G")
+            c.ellipse(x + 7, 180 - 10 - h // 2, 6, h // 2 - 3, "g")
+    return c
+
+
+def title():
+    c = Canvas(W, H, "N")
+    c.vgradient(0, 0, W, 170, ["D", "N", "P", "V"])
+    starfield(c, 0, 0, W, 90, 7, 60)
+    # The cove: a sunset sea and two cliffs.
+    c.vgradient(0, 170, W, 70, ["p", "b", "B"])
+    for y in range(174, H, 5):
+        for x in range((y * 3) % 11, W, 11):
+            c.hline(x, x + 3, y, "C" if y < 200 else "c")
+    c.ellipse(160, 170, 26, 14, "y")
+    c.ellipse(160, 170, 20, 10, "Y")
+    c.rect(0, 171, W, 2, "p")
+    for side in (0, 1):
+        for y in range(120, H):
+            width = 40 + (y - 120) * 2 // 3
+            x0 = 0 if side == 0 else W - width
+            c.hline(x0, x0 + width - 1, y, "N")
+            c.set(x0 + width - 1 if side == 0 else x0, y, "P")
+    # Falling blocks on the right, built of the block colours.
+    for (x, y, n) in [(250, 70, 1), (262, 70, 1), (262, 82, 1), (274, 82, 1),
+                      (284, 120, 8), (284, 132, 8), (284, 144, 8), (272, 144, 8),
+                      (240, 150, 5), (252, 150, 5), (252, 162, 5), (264, 162, 5),
+                      (22, 150, 3), (22, 162, 3), (34, 162, 3)]:
+        miniBlock(c, x, y, 12, n)
+    # The name.
+    name = "PENTACOVE"
+    tw = textWidth(name, 3)
+    paintText(c, name, (W - tw) // 2, 14, "Y", 3, shadow="M", outline="D", shade="O")
+    paintText(c, "a block-packing puzzle", (W - textWidth("a block-packing puzzle")) // 2, 48, "L")
+    for text, y in (("NEW GAME", 64), ("PASSWORD", 98), ("OPTIONS", 134), ("CREDITS", 173)):
+        paintText(c, text, 94, y, "W", 2, outline="D", shade="C")
+    return c
+
+
+def paper():
+    c = Canvas(W, H, "e")
+    for y in range(H):
+        for x in range(W):
+            edge = min(x, y, W - 1 - x, H - 1 - y)
+            if edge < 3:
+                c.set(x, y, "u")
+            elif edge < 8 and BAYER4[y % 4][x % 4] < (8 - edge) * 2:
+                c.set(x, y, "U")
+            elif BAYER4[y % 4][x % 4] == 0 and (x * 7 + y * 13) % 29 == 0:
+                c.set(x, y, "E")
+    c.frame(12, 12, W - 24, H - 24, "U")
+    for x, y in ((16, 16), (W - 24, 16), (16, H - 24), (W - 24, H - 24)):
+        miniBlock(c, x, y, 8, 1 + (x + y) % 13)
+    return c
+
+
+def oldMan(c, x, y):
+    """The storyteller: a sage with a pointed hat and a long beard; (x, y) his hat's tip."""
+    for i in range(34):  # hat
+        half = i * 16 // 34
+        c.hline(x - half, x + half, y + i, "B")
+        c.set(x - half, y + i, "b")
+    c.rect(x - 22, y + 34, 45, 4, "b")
+    for sx, sy in ((x - 4, y + 14), (x + 6, y + 24), (x - 9, y + 28)):
+        c.set(sx, sy, "Y")
+    c.ellipse(x, y + 48, 14, 12, "U")  # face
+    c.rect(x - 13, y + 40, 7, 3, "w")   # eyebrows
+    c.rect(x + 7, y + 40, 7, 3, "w")
+    c.rect(x - 8, y + 45, 3, 2, "D")
+    c.rect(x + 6, y + 45, 3, 2, "D")
+    c.ellipse(x, y + 50, 3, 3, "u")
+    for i in range(45):  # beard
+        half = 15 - i * 12 // 45
+        c.hline(x - half, x + half, y + 54 + i, "w" if i % 6 else "s")
+    c.ellipse(x, y + 56, 7, 2, "W")
+    return c
+
+
+def storyPage():
+    c = Canvas(W, H, "h")
+    brickWall(c, 0, 0, W, 170, "h", "u", "H", 20, 10)
+    c.rect(0, 170, W, H - 170, "H")
+    for y in range(174, H, 6):
+        c.hline(0, W - 1, y, "h")
+    # The speech panel that holds the text from (50, 50).
+    c.rect(36, 36, 262, 130, "D")
+    c.rect(38, 38, 258, 126, "E")
+    c.frame(40, 40, 254, 122, "U")
+    for i in range(14):  # its tail down to the old man
+        c.hline(76 - i // 2, 84 - i, 164 + i, "E")
+        c.set(76 - i // 2 - 1, 164 + i, "D")
+        c.set(84 - i + 1, 164 + i, "D")
+    oldMan(c, 60, 150)
+    # A stool for the fairy, who stands at (240, 175).
+    c.ellipse(249, 200, 14, 4, "R")
+    c.ellipse(249, 199, 12, 3, "r")
+    c.set(243, 199, "E")
+    c.set(254, 200, "E")
+    c.rect(246, 203, 7, 14, "E")
+    c.frame(246, 203, 7, 14, "U")
+    return c
+
+
+def sdlPowered():
+    c = Canvas(W, H, "D")
+    c.vgradient(0, 140, W, 100, ["D", "N"])
+    paintText(c, "powered by", (W - textWidth("powered by")) // 2, 62, "s")
+    big = "SDL"
+    tw = textWidth(big, 6)
+    paintText(c, big, (W - tw) // 2, 84, "c", 6, shadow="B", outline="W", shade="b")
+    line = "Simple DirectMedia Layer"
+    paintText(c, line, (W - textWidth(line)) // 2, 154, "w")
+    return c
+
+
+def harrowdane():
+    c = Canvas(W, H, "D")
+    # The emblem: a harrow's frame with its teeth, in gold.
+    cx, top = 160, 52
+    c.rect(cx - 30, top, 61, 5, "y")
+    c.rect(cx - 30, top + 20, 61, 5, "y")
+    for x in range(cx - 30, cx + 31, 12):
+        c.rect(x, top, 5, 25, "O")
+        c.rect(x + 1, top + 25, 3, 10, "Y")
+        c.rect(x + 2, top + 35, 1, 3, "Y")
+    c.line(cx - 30, top, cx + 30, top + 24, "Y")
+    name = "HARROWDANE"
+    tw = textWidth(name, 3)
+    paintText(c, name, (W - tw) // 2, 120, "Y", 3, shadow="M", outline="H", shade="y")
+    paintText(c, "games", (W - textWidth("games")) // 2, 158, "L")
+    return c
