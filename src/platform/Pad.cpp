@@ -3,6 +3,7 @@
 #include "platform/Pad.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 
@@ -256,3 +257,5 @@ void resetPad() {
     gamepadDx = gamepadDy = dpadDx = dpadDy = axisX = axisY = axisVolume = 0;
     quitWasRequested = false;
 }
+
+void padPrepare() { setenv("SDL12COMPAT_USE_GAME_CONTROLLERS", "1", 0); }

@@ -41,3 +41,6 @@ void clearScriptedInput();
 void forcePadMissing(bool missing);
 // Forgets every held button and pending event (between tests).
 void resetPad();
+
+// Before SDL starts: gamepads are to be read in the standard controller layout.
+void padPrepare();

@@ -1,0 +1,117 @@
+// Text drawing, volume, sound, music, frame presentation and picture helpers.
+#include "app/ScreenOps.h"
+
+#include <SDL/SDL_image.h>
+
+#include <cstdio>
+
+#include "app/GameContext.h"
+#include "platform/Frame.h"
+#include "platform/Window.h"
+
+namespace {
+constexpr int textLineCapacity = 100;
+constexpr int textLineLength = 255;
+std::function<void(int)> soundObserver;
+
+void drawTextLine(SDL_Surface* destination, TTF_Font* font, const char* line, int x, int y,
+                  SDL_Color colour) {
+    if (!line[0] || !font) return;
+    SDL_Surface* rendered = TTF_RenderText_Solid(font, line, colour);
+    if (!rendered) return;
+    SDL_Rect place = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+    SDL_BlitSurface(rendered, nullptr, destination, &place);
+    SDL_FreeSurface(rendered);
+}
+} // namespace
+
+void drawText(SDL_Surface* destination, TTF_Font* font, const char* text, int32_t count, int16_t x,
+              int16_t y, int32_t lineGap, SDL_Color colour) {
+    static char lines[textLineCapacity][textLineLength];
+    int lineCount = 0, length = 0;
+    for (int32_t i = 0; i < count && text[i]; ++i) {
+        if (text[i] == '\n') {
+            lines[lineCount][length] = '\0';
+            length = 0;
+            // Texts longer than the buffer are cut, never written past it.
+            if (++lineCount == textLineCapacity) return;
+        } else if (length < textLineLength - 1) {
+            lines[lineCount][length++] = text[i];
+        }
+    }
+    lines[lineCount][length] = '\0';
+    int skip = font ? TTF_FontLineSkip(font) : 0;
+    for (int i = 0; i <= lineCount; ++i)
+        drawTextLine(destination, font, lines[i], x, y + i * (skip + lineGap), colour);
+}
+
+void applyVolume(int32_t volume) {
+    if (!gameContext.audioAvailable) return;
+    Mix_Volume(0, volume);
+    Mix_Volume(1, volume);
+    Mix_VolumeMusic(volume);
+}
+
+void volumeUp() {
+    if (gameContext.volume > 127) return;
+    gameContext.volume += 8;
+    applyVolume(gameContext.volume);
+}
+
+void volumeDown() {
+    if (gameContext.volume <= 0) return;
+    gameContext.volume -= 8;
+    applyVolume(gameContext.volume);
+}
+
+void playSound(int index) {
+    if (soundObserver) soundObserver(index);
+    if (!gameContext.audioAvailable || !gameContext.soundOn) return;
+    if (index < 0 || index >= soundCount) return;
+    Mix_PlayChannel(-1, gameContext.sounds[index], 0);
+}
+
+void playMusic(int index) {
+    if (!gameContext.audioAvailable || !gameContext.musicOn) return;
+    if (index < 0 || index >= musicCount) return;
+    Mix_PlayMusic(gameContext.music[index], -1);
+}
+
+void stopMusic() { Mix_HaltMusic(); }
+
+void presentFrame() {
+    SDL_Surface* screen = gameContext.screen;
+    if (screen) {
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+        SDL_Rect place = {static_cast<Sint16>(gameContext.screenOffsetX),
+                          static_cast<Sint16>(gameContext.screenOffsetY), 0, 0};
+        SDL_BlitSurface(gameContext.backSurface, nullptr, screen, &place);
+        flipDisplay(screen);
+    }
+    platformFrameDone();
+}
+
+SDL_Surface* loadImage(const char* path) {
+    SDL_Surface* image = IMG_Load(path);
+    if (!image) printf("Missing picture: %s\n", path);
+    return image;
+}
+
+SDL_Surface* loadKeyedImage(const char* path, Uint32 flags) {
+    SDL_Surface* image = loadImage(path);
+    if (image) SDL_SetColorKey(image, flags, SDL_MapRGB(image->format, 255, 0, 255));
+    return image;
+}
+
+void blitImage(SDL_Surface* image, SDL_Rect* source, int x, int y) {
+    if (!image || !gameContext.backSurface) return;
+    SDL_Rect place = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+    SDL_BlitSurface(image, source, gameContext.backSurface, &place);
+}
+
+void freeImage(SDL_Surface*& image) {
+    SDL_FreeSurface(image);
+    image = nullptr;
+}
+
+void setSoundObserver(std::function<void(int)> observer) { soundObserver = std::move(observer); }

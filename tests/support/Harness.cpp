@@ -1,0 +1,230 @@
+// Headless game runs for tests: run directory copies, scripted pad, frame watching, capture.
+#include "support/Harness.h"
+
+#include <SDL/SDL_image.h>
+#include <SDL/SDL_mixer.h>
+#include <SDL/SDL_ttf.h>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/Assets.h"
+#include "app/GameContext.h"
+#include "app/GameMain.h"
+#include "app/ScreenOps.h"
+#include "app/Settings.h"
+#include "platform/Clock.h"
+#include "platform/Frame.h"
+#include "platform/VideoQuery.h"
+#include "platform/Window.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::vector<int> soundRequests;
+int frameLimit = 0;
+bool limitHit = false;
+std::function<void(int)> frameLook;
+
+void observeFrame(int frame) {
+    if (frameLook) frameLook(frame);
+    if (frameLimit > 0 && frame + 1 >= frameLimit && !limitHit) {
+        limitHit = true;
+        ADD_FAILURE() << "frame limit of " << frameLimit << " reached in state "
+                      << gameContext.gameState;
+        gameContext.gameState = Quit;
+    }
+}
+
+// Test runs share one process: every seam goes back to its quiet default.
+void resetSeams() {
+    resetPad();
+    resetFrameCounter();
+    setFramePacing(false);
+    setWindowScale(1);
+    useFakeClock(true);
+    forceTtfFailure(false);
+    soundRequests.clear();
+    setSoundObserver([](int index) { soundRequests.push_back(index); });
+    frameLimit = 0;
+    limitHit = false;
+    frameLook = nullptr;
+    setFrameObserver(observeFrame);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+} // namespace
+
+TempRunDir::TempRunDir() {
+    char pattern[] = "/tmp/pentacove-test-XXXXXX";
+    dir = mkdtemp(pattern);
+    previousDir = fs::current_path();
+    for (const char* name : {"graphics", "sounds", "music", "levels"}) {
+        fs::create_directory(fs::path(dir) / name);
+        fs::path source = fs::path(RUN_DIR) / name;
+        if (!fs::exists(source)) continue;
+        for (const auto& entry : fs::directory_iterator(source))
+            fs::create_symlink(entry.path(), fs::path(dir) / name / entry.path().filename());
+    }
+    fs::path font = fs::path(RUN_DIR) / "font.ttf";
+    if (fs::exists(font)) fs::create_symlink(font, fs::path(dir) / "font.ttf");
+    fs::current_path(dir);
+}
+
+TempRunDir::~TempRunDir() {
+    fs::current_path(previousDir);
+    std::error_code ignored;
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(dir, ignored);
+}
+
+void TempRunDir::removeContent(const std::string& relativePath) {
+    fs::remove(fs::path(dir) / relativePath);
+}
+
+void TempRunDir::writeFile(const std::string& relativePath, const std::string& text) {
+    fs::path target = fs::path(dir) / relativePath;
+    fs::remove(target);
+    std::ofstream(target, std::ios::binary) << text;
+}
+
+std::string TempRunDir::readFile(const std::string& relativePath) const {
+    std::ifstream in(fs::path(dir) / relativePath, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool TempRunDir::exists(const std::string& relativePath) const {
+    return fs::exists(fs::path(dir) / relativePath);
+}
+
+ScriptedPad& ScriptedPad::press(int frame, int button) {
+    presses.push_back({frame, button, true});
+    return *this;
+}
+
+ScriptedPad& ScriptedPad::release(int frame, int button) {
+    presses.push_back({frame, button, false});
+    return *this;
+}
+
+ScriptedPad& ScriptedPad::tap(int frame, int button) { return press(frame, button).release(frame, button); }
+
+ScriptedPad& ScriptedPad::hold(int firstFrame, int lastFrame, int button) {
+    return press(firstFrame, button).release(lastFrame + 1, button);
+}
+
+void ScriptedPad::install() const {
+    std::vector<ScriptedPress> sorted = presses;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const ScriptedPress& a, const ScriptedPress& b) { return a.frame < b.frame; });
+    setScriptedInput(sorted);
+}
+
+HeadlessGame::HeadlessGame(bool withAudio) {
+    resetSeams();
+    resetGameContext();
+    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK);
+    SDL_Rect physical;
+    gameContext.tvOutput = queryPhysicalScreen(&physical) != 0;
+    gameContext.screen = openDisplay(gameContext.tvOutput ? 360 : 320,
+                                     gameContext.tvOutput ? 288 : 240, 16);
+    SDL_PixelFormat* format = gameContext.screen->format;
+    gameContext.backSurface = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, format->Rmask,
+                                                   format->Gmask, format->Bmask, format->Amask);
+    gameContext.joystick = padOpen(0);
+    gameContext.audioAvailable = withAudio && Mix_OpenAudio(11025, AUDIO_S16LSB, 2, 64) == 0;
+    loadSounds();
+    loadMusic();
+    loadSettings();
+    loadSharedImages();
+    TTF_Init();
+    gameContext.font = TTF_OpenFont("font.ttf", 25);
+}
+
+HeadlessGame::~HeadlessGame() {
+    if (gameContext.font) TTF_CloseFont(gameContext.font);
+    TTF_Quit();
+    Mix_CloseAudio();
+    releaseSoundsAndMusic();
+    releaseSharedImages();
+    SDL_FreeSurface(gameContext.backSurface);
+    padClose(gameContext.joystick);
+    SDL_Quit();
+    resetGameContext();
+    resetSeams();
+}
+
+void HeadlessGame::setFrameLimit(int frames) {
+    frameLimit = frames;
+    limitHit = false;
+}
+
+bool HeadlessGame::frameLimitHit() const { return limitHit; }
+
+int framesPresented() { return presentedFrames(); }
+void resetFrames() { resetFrameCounter(); }
+void watchFrames(std::function<void(int)> look) { frameLook = std::move(look); }
+
+SDL_Surface* copyBackSurface() {
+    SDL_Surface* back = gameContext.backSurface;
+    return SDL_ConvertSurface(back, back->format, SDL_SWSURFACE);
+}
+
+Uint32 backPixel(int x, int y) {
+    SDL_Surface* back = gameContext.backSurface;
+    Uint16 value = static_cast<Uint16*>(back->pixels)[y * back->pitch / 2 + x];
+    Uint8 r, g, b;
+    SDL_GetRGB(value, back->format, &r, &g, &b);
+    return r << 16 | g << 8 | b;
+}
+
+bool savePng(SDL_Surface* surface, const std::string& path) {
+    std::vector<Uint8> rgb(surface->w * surface->h * 3);
+    for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < surface->w; ++x) {
+            Uint8* p = static_cast<Uint8*>(surface->pixels) + y * surface->pitch +
+                       x * surface->format->BytesPerPixel;
+            Uint32 value = surface->format->BytesPerPixel == 2 ? *reinterpret_cast<Uint16*>(p)
+                                                               : *reinterpret_cast<Uint32*>(p);
+            Uint8* out = &rgb[(y * surface->w + x) * 3];
+            SDL_GetRGB(value, surface->format, &out[0], &out[1], &out[2]);
+        }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = surface->w;
+    image.height = surface->h;
+    image.format = PNG_FORMAT_RGB;
+    fs::create_directories(fs::path(path).parent_path());
+    return png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+}
+
+std::string captureStdout(const std::function<void()>& run) {
+    fflush(stdout);
+    testing::internal::CaptureStdout();
+    run();
+    fflush(stdout);
+    return testing::internal::GetCapturedStdout();
+}
+
+const std::vector<int>& requestedSounds() { return soundRequests; }
+void clearRequestedSounds() { soundRequests.clear(); }
+
+std::string runWholeGame(const ScriptedPad& pad, int limit) {
+    resetSeams();
+    resetGameContext();
+    frameLimit = limit;
+    pad.install();
+    std::string output = captureStdout([] { runGame(); });
+    // The game keeps its back surface to the end of the process; a test run ends here.
+    SDL_FreeSurface(gameContext.backSurface);
+    gameContext.backSurface = nullptr;
+    resetSeams();
+    return output;
+}

@@ -1,0 +1,80 @@
+// Running the real game headless in tests: a temporary run directory, SDL's dummy drivers,
+// the shared assets as at start-up, a fake clock and a scripted pad.
+#pragma once
+#include <SDL/SDL.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Buttons.h"
+#include "platform/Pad.h"
+
+// A temporary copy of the run directory (links to its content), made the working directory
+// for the object's lifetime. Files written there (settings.dat) vanish with it.
+class TempRunDir {
+  public:
+    TempRunDir();
+    ~TempRunDir();
+    const std::string& path() const { return dir; }
+    // Removes one piece of content (e.g. "graphics/hand.png") from this copy only.
+    void removeContent(const std::string& relativePath);
+    void writeFile(const std::string& relativePath, const std::string& text);
+    std::string readFile(const std::string& relativePath) const;
+    bool exists(const std::string& relativePath) const;
+
+  private:
+    std::string dir;
+    std::string previousDir;
+};
+
+// Scripted presses for the pad, built up frame by frame (frame 0 is the first frame a screen
+// presents; presses given for a frame arrive before that frame is drawn).
+class ScriptedPad {
+  public:
+    ScriptedPad& press(int frame, int button);
+    ScriptedPad& release(int frame, int button);
+    ScriptedPad& tap(int frame, int button);                       // press and release
+    ScriptedPad& hold(int firstFrame, int lastFrame, int button);  // held for those frames
+    void install() const;                                          // hands it to the pad
+  private:
+    std::vector<ScriptedPress> presses;
+};
+
+// The game's start-up without main: SDL, display, back surface, pad, audio, sounds, music,
+// settings, shared pictures and font, on the fake clock with pacing off. The destructor shuts
+// everything down again (without writing settings) and resets the game context.
+class HeadlessGame {
+  public:
+    explicit HeadlessGame(bool withAudio = true);
+    ~HeadlessGame();
+    // Stops any screen after this many frames (the test then fails).
+    void setFrameLimit(int frames);
+    bool frameLimitHit() const;
+
+  private:
+    TempRunDir runDir;
+};
+
+// Frames presented since the last resetFrames().
+int framesPresented();
+void resetFrames();
+
+// Calls `look` after every presented frame (frame numbers from 0 since resetFrames()).
+void watchFrames(std::function<void(int frame)> look);
+
+// A copy of the back surface (the caller frees it).
+SDL_Surface* copyBackSurface();
+Uint32 backPixel(int x, int y);                       // as red << 16 | green << 8 | blue
+bool savePng(SDL_Surface* surface, const std::string& path);
+
+// Everything the function prints on standard output.
+std::string captureStdout(const std::function<void()>& run);
+
+// Indices of the sounds asked for (played or not), in order, since the last clear.
+const std::vector<int>& requestedSounds();
+void clearRequestedSounds();
+
+// Runs the whole game (start-up to shut-down) in the temporary run directory with the fake
+// clock, pacing off and the given pad script; returns its standard output.
+std::string runWholeGame(const ScriptedPad& pad, int frameLimit = 100000);
