@@ -1,0 +1,90 @@
+"""Writes sounds as 16-bit WAV, tunes as Ogg Vorbis, and checks what the game will hear."""
+import os
+import subprocess
+import tempfile
+import wave
+
+import numpy as np
+
+import content_audio_synth as synth
+
+OGG_QUALITY = "2"
+OGG_SERIAL = "20240525"  # a fixed stream serial keeps the Ogg files identical from build to build
+EFFECT_PEAK = 0.5  # -6 dBFS: a few effects together with the music stay clear of clipping
+MUSIC_PEAK = 0.6  # about -4.4 dBFS before encoding; the encoder adds a little overshoot
+EDGE_LIMIT = 0.002  # an effect must start and end this close to silence, or it clicks
+
+
+def toPcm(x):
+    """Float samples in -1..1 to 16-bit integers."""
+    return np.clip(np.round(np.asarray(x) * 32767), -32768, 32767).astype("<i2")
+
+
+def writeWav(path, samples, channels=1):
+    """A 16-bit WAV at the mixer's rate; samples are frames x channels, or mono."""
+    with wave.open(path, "wb") as out:
+        out.setnchannels(channels)
+        out.setsampwidth(2)
+        out.setframerate(synth.SR)
+        out.writeframes(toPcm(samples).tobytes())
+
+
+def readWav(path):
+    """Frames of a 16-bit WAV as floats, shape (frames, channels)."""
+    with wave.open(path, "rb") as src:
+        data = np.frombuffer(src.readframes(src.getnframes()), dtype="<i2")
+        return data.reshape(-1, src.getnchannels()) / 32767.0
+
+
+def encodeOgg(path, stereo):
+    """Encodes stereo float frames to Ogg Vorbis at path."""
+    with tempfile.TemporaryDirectory() as work:
+        source = os.path.join(work, "tune.wav")
+        writeWav(source, stereo, channels=2)
+        subprocess.run(["oggenc", "--quiet", "-q", OGG_QUALITY, "--serial", OGG_SERIAL,
+                        "-o", path, source], check=True)
+
+
+def decodeOgg(path):
+    """Decodes an Ogg Vorbis file with oggdec to float frames (frames, channels)."""
+    with tempfile.TemporaryDirectory() as work:
+        target = os.path.join(work, "tune.wav")
+        subprocess.run(["oggdec", "--quiet", "-o", target, path], check=True)
+        return readWav(target)
+
+
+def effectProblems(name, samples):
+    """Reasons an effect would click or clip in the game, or [] when it is fine."""
+    problems = []
+    peak = np.abs(samples).max()
+    if peak > EFFECT_PEAK * 1.01:
+        problems.append(f"{name}: peak {peak:.3f} above headroom {EFFECT_PEAK}")
+    if abs(samples[0]) > EDGE_LIMIT or abs(samples[-1]) > EDGE_LIMIT:
+        problems.append(f"{name}: starts or ends away from silence ({samples[0]:.4f}, {samples[-1]:.4f})")
+    return problems
+
+
+def seamJump(frames):
+    """Largest step between the last frame and the first, over the channels."""
+    return float(np.abs(frames[0] - frames[-1]).max())
+
+
+def typicalJump(frames):
+    """The step between neighbouring frames that 99.9% of the tune stays under."""
+    return float(np.percentile(np.abs(np.diff(frames, axis=0)).max(axis=1), 99.9))
+
+
+def tuneProblems(name, frames, expectedFrames):
+    """Reasons a decoded tune would not loop cleanly or would clip, or [] when it is fine."""
+    problems = []
+    seconds = len(frames) / synth.SR
+    if not 30 <= seconds <= 90:
+        problems.append(f"{name}: {seconds:.1f} s long, not 30 to 90 s")
+    if len(frames) != expectedFrames:
+        problems.append(f"{name}: decodes to {len(frames)} frames, rendered {expectedFrames}")
+    jump, typical = seamJump(frames), typicalJump(frames)
+    if jump > max(typical, 0.02):
+        problems.append(f"{name}: loop seam jumps {jump:.4f}, music itself stays under {typical:.4f}")
+    if np.abs(frames).max() >= 0.999:
+        problems.append(f"{name}: decoded tune clips")
+    return problems
