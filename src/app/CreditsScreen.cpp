@@ -45,8 +45,7 @@ void drawFrame(SDL_Surface* background, int32_t shown) {
     drawText(gameContext.backSurface, gameContext.font, "CREDITS", 7,
              gameContext.backSurface->w / 2 - 32, 20, 0, colorBlack);
     setFontStyle(TTF_STYLE_NORMAL);
-    drawText(gameContext.backSurface, gameContext.font, creditsText, shown, 30, 40, 0,
-             colorBlack);
+    drawText(gameContext.backSurface, gameContext.font, creditsText, shown, 30, 40, 0, colorBlack);
     presentFrame();
 }
 

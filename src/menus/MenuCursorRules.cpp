@@ -11,18 +11,38 @@ bool stepIf(bool allowed, int32_t& value, int32_t step) {
 
 } // namespace
 
-bool titleMoveUp(int32_t& selection) { return stepIf(selection > 1, selection, -1); }
-bool titleMoveDown(int32_t& selection) { return stepIf(selection <= 3, selection, 1); }
-bool optionsMoveUp(int32_t& selection) { return stepIf(selection > 1, selection, -1); }
-bool optionsMoveDown(int32_t& selection) { return stepIf(selection <= 1, selection, 1); }
+bool titleMoveUp(int32_t& selection) {
+    return stepIf(selection > 1, selection, -1);
+}
+bool titleMoveDown(int32_t& selection) {
+    return stepIf(selection <= 3, selection, 1);
+}
+bool optionsMoveUp(int32_t& selection) {
+    return stepIf(selection > 1, selection, -1);
+}
+bool optionsMoveDown(int32_t& selection) {
+    return stepIf(selection <= 1, selection, 1);
+}
 
-bool roomMoveUp(GridPlace& place) { return stepIf(place.row > 0, place.row, -1); }
-bool roomMoveDown(GridPlace& place) { return stepIf(place.row <= 10, place.row, 1); }
-bool roomMoveLeft(GridPlace& place) { return stepIf(place.column > 0, place.column, -1); }
-bool roomMoveRight(GridPlace& place) { return stepIf(place.column <= 1, place.column, 1); }
+bool roomMoveUp(GridPlace& place) {
+    return stepIf(place.row > 0, place.row, -1);
+}
+bool roomMoveDown(GridPlace& place) {
+    return stepIf(place.row <= 10, place.row, 1);
+}
+bool roomMoveLeft(GridPlace& place) {
+    return stepIf(place.column > 0, place.column, -1);
+}
+bool roomMoveRight(GridPlace& place) {
+    return stepIf(place.column <= 1, place.column, 1);
+}
 
-bool letterMoveUp(GridPlace& place) { return stepIf(place.row > 0, place.row, -1); }
-bool letterMoveLeft(GridPlace& place) { return stepIf(place.column > 0, place.column, -1); }
+bool letterMoveUp(GridPlace& place) {
+    return stepIf(place.row > 0, place.row, -1);
+}
+bool letterMoveLeft(GridPlace& place) {
+    return stepIf(place.column > 0, place.column, -1);
+}
 
 // The last row holds only V to Z, so the two blank cells below T and U stay out of reach.
 bool letterMoveDown(GridPlace& place) {
@@ -35,14 +55,18 @@ bool letterMoveRight(GridPlace& place) {
     return stepIf(allowed, place.column, 1);
 }
 
-int32_t roomIndexOf(GridPlace place) { return place.column + 3 * place.row; }
+int32_t roomIndexOf(GridPlace place) {
+    return place.column + 3 * place.row;
+}
 
 PixelPoint titleCursorPosition(int32_t selection) {
     static const int rows[4] = {66, 100, 136, 175}; // beside the entries painted in the title
     return {71, rows[selection - 1]};
 }
 
-PixelPoint optionsCursorPosition(int32_t selection) { return {100, 22 + 20 * selection}; }
+PixelPoint optionsCursorPosition(int32_t selection) {
+    return {100, 22 + 20 * selection};
+}
 
 // Two pixels below and 52 to the right of the label it marks.
 PixelPoint roomCursorPosition(GridPlace place) {

@@ -5,10 +5,9 @@
 
 const char* const passwordTable[36] = {
     "RUSK", // opens room select
-    "MOSS", "FERN", "PALM", "REEF", "TIDE", "DUNE", "KELP", "CRAB", "GULL",
-    "WAVE", "SAND", "COVE", "PIER", "HULL", "MAST", "SAIL", "BUOY", "LAMP",
-    "ROPE", "KNOT", "WREN", "SEAL", "FOAM", "SALT", "ROCK", "CLAM", "SWIM",
-    "ISLE", "BEAM", "GLOW", "STAR", "MOON", "DAWN", "DUSK", "HOME",
+    "MOSS", "FERN", "PALM", "REEF", "TIDE", "DUNE", "KELP", "CRAB", "GULL", "WAVE", "SAND", "COVE",
+    "PIER", "HULL", "MAST", "SAIL", "BUOY", "LAMP", "ROPE", "KNOT", "WREN", "SEAL", "FOAM", "SALT",
+    "ROCK", "CLAM", "SWIM", "ISLE", "BEAM", "GLOW", "STAR", "MOON", "DAWN", "DUSK", "HOME",
 };
 
 int findPassword(const char* text) {

@@ -18,11 +18,17 @@ const char* const storyTexts[5] = {
 
 int storyTextFor(int32_t roomNumber) {
     switch (roomNumber) {
-    case 0: return 0;
-    case 11: return 1;
-    case 12: return 2;
-    case 35: return 3;
-    case 36: return 4;
-    default: return -1;
+    case 0:
+        return 0;
+    case 11:
+        return 1;
+    case 12:
+        return 2;
+    case 35:
+        return 3;
+    case 36:
+        return 4;
+    default:
+        return -1;
     }
 }

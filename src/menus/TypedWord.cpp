@@ -8,9 +8,13 @@ const char* const letterGrid[letterColumns * letterRows] = {
     "V", "W", "X", "Y", "Z", " ", " ",
 };
 
-const char* letterAt(int32_t column, int32_t row) { return letterGrid[letterColumns * row + column]; }
+const char* letterAt(int32_t column, int32_t row) {
+    return letterGrid[letterColumns * row + column];
+}
 
-bool isBlankLetterCell(int32_t column, int32_t row) { return row == 3 && column >= 5; }
+bool isBlankLetterCell(int32_t column, int32_t row) {
+    return row == 3 && column >= 5;
+}
 
 void TypedWord::type(char letter) {
     text[entryPos] = letter;
@@ -19,5 +23,6 @@ void TypedWord::type(char letter) {
 
 // A refused word is emptied; entryPos has already wrapped back to the first position.
 void TypedWord::clear() {
-    for (int i = 0; i < 4; ++i) text[i] = ' ';
+    for (int i = 0; i < 4; ++i)
+        text[i] = ' ';
 }

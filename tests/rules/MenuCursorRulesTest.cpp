@@ -22,10 +22,14 @@ struct SelectionCase {
 
 TEST(MenuCursorRules, SelectionMovesStopAtTheirEnds) {
     const SelectionCase cases[] = {
-        {"title up from 1", titleMoveUp, 1, 1},       {"title up from 2", titleMoveUp, 2, 1},
-        {"title up from 4", titleMoveUp, 4, 3},       {"title down from 1", titleMoveDown, 1, 2},
-        {"title down from 3", titleMoveDown, 3, 4},   {"title down from 4", titleMoveDown, 4, 4},
-        {"options up from 1", optionsMoveUp, 1, 1},   {"options up from 2", optionsMoveUp, 2, 1},
+        {"title up from 1", titleMoveUp, 1, 1},
+        {"title up from 2", titleMoveUp, 2, 1},
+        {"title up from 4", titleMoveUp, 4, 3},
+        {"title down from 1", titleMoveDown, 1, 2},
+        {"title down from 3", titleMoveDown, 3, 4},
+        {"title down from 4", titleMoveDown, 4, 4},
+        {"options up from 1", optionsMoveUp, 1, 1},
+        {"options up from 2", optionsMoveUp, 2, 1},
         {"options down from 1", optionsMoveDown, 1, 2},
         {"options down from 2", optionsMoveDown, 2, 2},
     };
@@ -108,7 +112,8 @@ TEST(MenuCursorRules, LetterCursorReachesExactlyTheTwentySixLetters) {
 TEST(MenuCursorRules, RoomCursorReachesEveryRoomOnce) {
     auto cells = reachable({roomMoveUp, roomMoveDown, roomMoveLeft, roomMoveRight});
     std::set<int32_t> indices;
-    for (auto [column, row] : cells) indices.insert(roomIndexOf({column, row}));
+    for (auto [column, row] : cells)
+        indices.insert(roomIndexOf({column, row}));
     ASSERT_EQ(cells.size(), 36u);
     EXPECT_EQ(indices.size(), 36u);
     EXPECT_EQ(*indices.begin(), 0);

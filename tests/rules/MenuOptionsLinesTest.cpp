@@ -17,9 +17,10 @@ TEST(OptionsLines, VolumeIsAPercentageRoundedDown) {
         int32_t volume;
         const char* line;
     } cases[] = {{128, "VOLUME: 100%"}, {120, "VOLUME: 93%"}, {64, "VOLUME: 50%"},
-                 {8, "VOLUME: 6%"},     {0, "VOLUME: 0%"},   {136, "VOLUME: 106%"},
+                 {8, "VOLUME: 6%"},     {0, "VOLUME: 0%"},    {136, "VOLUME: 106%"},
                  {124, "VOLUME: 96%"}};
-    for (auto c : cases) EXPECT_EQ(volumeLine(c.volume), c.line) << c.volume;
+    for (auto c : cases)
+        EXPECT_EQ(volumeLine(c.volume), c.line) << c.volume;
 }
 
 } // namespace

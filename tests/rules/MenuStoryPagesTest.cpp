@@ -14,9 +14,10 @@ TEST(StoryTexts, RoomNumbersTellTheirStory) {
     const struct {
         int32_t roomNumber;
         int text;
-    } cases[] = {{0, 0}, {11, 1}, {12, 2}, {35, 3}, {36, 4}, {1, -1},
+    } cases[] = {{0, 0},  {11, 1},  {12, 2},  {35, 3},  {36, 4},  {1, -1},
                  {5, -1}, {10, -1}, {13, -1}, {34, -1}, {37, -1}, {-1, -1}};
-    for (auto c : cases) EXPECT_EQ(storyTextFor(c.roomNumber), c.text) << c.roomNumber;
+    for (auto c : cases)
+        EXPECT_EQ(storyTextFor(c.roomNumber), c.text) << c.roomNumber;
 }
 
 TEST(StoryTexts, LastStoryRevealsTheRoomSelectWordInLowerCase) {
@@ -65,18 +66,20 @@ TEST(StoryPages, TypewriterShowsOneCharacterEverySecondFrame) {
         int frames;
         int32_t pageLength;
         int32_t shown;
-    } cases[] = {{0, 10, 0}, {1, 10, 0}, {2, 10, 1}, {3, 10, 1}, {9, 10, 4},
-                 {20, 10, 10}, {100, 10, 10}, {4, 0, 0}};
+    } cases[] = {{0, 10, 0}, {1, 10, 0},   {2, 10, 1},    {3, 10, 1},
+                 {9, 10, 4}, {20, 10, 10}, {100, 10, 10}, {4, 0, 0}};
     for (auto c : cases) {
         Typewriter typewriter;
-        for (int frame = 0; frame < c.frames; ++frame) typewriter.advance(c.pageLength);
+        for (int frame = 0; frame < c.frames; ++frame)
+            typewriter.advance(c.pageLength);
         EXPECT_EQ(typewriter.shown, c.shown) << c.frames << " frames";
     }
 }
 
 TEST(StoryPages, RestartedTypewriterBeginsAgain) {
     Typewriter typewriter;
-    for (int frame = 0; frame < 7; ++frame) typewriter.advance(50);
+    for (int frame = 0; frame < 7; ++frame)
+        typewriter.advance(50);
     typewriter.restart();
     typewriter.advance(50);
     EXPECT_EQ(typewriter.shown, 0);

@@ -20,7 +20,8 @@ TEST(TypedWord, FourLettersCompleteTheWordAndWrapThePosition) {
 
 TEST(TypedWord, ClearedWordStartsAgainAtTheFirstPosition) {
     TypedWord word;
-    for (char letter : {'A', 'B', 'C', 'D'}) word.type(letter);
+    for (char letter : {'A', 'B', 'C', 'D'})
+        word.type(letter);
     word.clear();
     EXPECT_STREQ(word.text, "    ");
     word.type('Q');
@@ -33,7 +34,8 @@ TEST(TypedWord, GridHoldsTheAlphabetRowByRow) {
         int32_t row;
         char letter;
     } cases[] = {{0, 0, 'A'}, {6, 0, 'G'}, {0, 1, 'H'}, {3, 2, 'R'}, {6, 2, 'U'}, {4, 3, 'Z'}};
-    for (auto c : cases) EXPECT_EQ(letterAt(c.column, c.row)[0], c.letter);
+    for (auto c : cases)
+        EXPECT_EQ(letterAt(c.column, c.row)[0], c.letter);
     EXPECT_TRUE(isBlankLetterCell(5, 3));
     EXPECT_TRUE(isBlankLetterCell(6, 3));
     EXPECT_FALSE(isBlankLetterCell(4, 3));

@@ -1,0 +1,96 @@
+// Options: switches for sound effects and music, the volume in percent, settings saved on exit.
+#include "app/Screens.h"
+
+#include <SDL/SDL.h>
+
+#include <string>
+
+#include "app/GameContext.h"
+#include "app/ScreenOps.h"
+#include "app/Settings.h"
+#include "menus/MenuSounds.h"
+#include "menus/OptionsLines.h"
+#include "menus/OptionsSelector.h"
+
+namespace {
+
+constexpr int titleMusic = 0;
+
+void switchMusic() {
+    bool wasOn = gameContext.musicOn;
+    gameContext.musicOn = !wasOn;
+    if (wasOn)
+        stopMusic();
+    else
+        playMusic(titleMusic);
+}
+
+// The select sound follows the new setting: switching sound on is heard, switching it off not.
+void chooseLine(int32_t selection) {
+    if (selection == 1) gameContext.soundOn = !gameContext.soundOn;
+    if (selection == 2) switchMusic();
+    playSound(selectSound);
+}
+
+void handlePress(int button, OptionsSelector& cursor) {
+    switch (button) {
+    case 0:
+        cursor.moveUp();
+        break;
+    case 4:
+        cursor.moveDown();
+        break;
+    case 8:
+    case 12:
+    case 15:
+    case 18:
+        chooseLine(cursor.getSelection());
+        break;
+    case 9:
+    case 13:
+    case 14:
+        gameContext.gameState = Title;
+        break;
+    case 16:
+        volumeUp();
+        break;
+    case 17:
+        volumeDown();
+        break;
+    }
+}
+
+void drawLine(const std::string& text, int x, int y) {
+    drawText(gameContext.backSurface, gameContext.font, text.c_str(),
+             static_cast<int32_t>(text.size()), x, y, 0, colorBlack);
+}
+
+void drawFrame(SDL_Surface* background, OptionsSelector& cursor) {
+    blitImage(background, nullptr, 0, 0);
+    int middle = gameContext.backSurface->w / 2;
+    if (gameContext.font) TTF_SetFontStyle(gameContext.font, TTF_STYLE_UNDERLINE);
+    drawLine("OPTIONS", middle - 25, 20);
+    if (gameContext.font) TTF_SetFontStyle(gameContext.font, TTF_STYLE_NORMAL);
+    drawLine(soundLine(gameContext.soundOn), middle - 35, 40);
+    drawLine(musicLine(gameContext.musicOn), middle - 35, 60);
+    drawLine(volumeLine(gameContext.volume), middle - 35, 80);
+    cursor.draw();
+    presentFrame();
+}
+
+} // namespace
+
+void runOptionsScreen() {
+    OptionsSelector cursor;
+    SDL_Surface* background = loadImage("./graphics/paper.png");
+    SDL_Event event;
+    pollEvent(&event);
+    while (gameContext.gameState == Options) {
+        while (pollEvent(&event)) {
+            if (event.type == SDL_JOYBUTTONDOWN) handlePress(event.jbutton.button, cursor);
+        }
+        drawFrame(background, cursor);
+    }
+    freeImage(background);
+    saveSettings();
+}

@@ -1,0 +1,103 @@
+// Password entry: letter grid, typed word, and where an accepted word leads.
+#include "app/Screens.h"
+
+#include <SDL/SDL.h>
+
+#include <cstdio>
+
+#include "app/GameContext.h"
+#include "app/ScreenOps.h"
+#include "menus/LetterSelector.h"
+#include "menus/MenuSounds.h"
+#include "menus/MenuText.h"
+#include "menus/PasswordTable.h"
+#include "menus/TypedWord.h"
+#include "platform/Clock.h"
+
+namespace {
+
+// Long enough for the complete word to be read before it is judged.
+constexpr uint32_t completeWordPauseMs = 250;
+
+void handlePress(int button, LetterSelector& cursor, TypedWord& word) {
+    switch (button) {
+    case 0:
+        cursor.moveUp();
+        break;
+    case 2:
+        cursor.moveLeft();
+        break;
+    case 4:
+        cursor.moveDown();
+        break;
+    case 6:
+        cursor.moveRight();
+        break;
+    case 12:
+    case 15:
+    case 18:
+        word.type(letterAt(cursor.getColumn(), cursor.getRow())[0]);
+        playSound(selectSound);
+        break;
+    case 9:
+    case 13:
+    case 14:
+        gameContext.gameState = Title;
+        break;
+    case 16:
+        volumeUp();
+        break;
+    case 17:
+        volumeDown();
+        break;
+    }
+}
+
+void drawFrame(SDL_Surface* background, LetterSelector& cursor, const TypedWord& word) {
+    blitImage(background, nullptr, 0, 0);
+    blitCentredBlackText(word.text, 37);
+    for (int row = 0; row < letterRows; ++row) {
+        for (int column = 0; column < letterColumns; ++column) {
+            if (isBlankLetterCell(column, row)) continue;
+            blitBlackText(letterAt(column, row), 50 + 35 * column, 75 + 35 * row);
+        }
+    }
+    cursor.draw();
+    presentFrame();
+}
+
+// A complete word either opens room select, resumes at its room, or is refused and emptied.
+void judgeWord(TypedWord& word) {
+    int found = findPassword(word.text);
+    printf("Getlevel : %d\n", found);
+    platformDelay(completeWordPauseMs);
+    if (found < 0) {
+        word.clear();
+        playSound(errorSound);
+    } else if (found == 0) {
+        printf("gamestate = stageSelect\n");
+        gameContext.gameState = StageSelect;
+    } else {
+        gameContext.roomNumber = found;
+        gameContext.gameState = Story;
+        stopMusic();
+    }
+}
+
+} // namespace
+
+void runPasswordEntry() {
+    TypedWord word;
+    LetterSelector cursor;
+    SDL_Surface* background = loadImage("./graphics/paper.png");
+    SDL_Event event;
+    pollEvent(&event);
+    while (gameContext.gameState == Password) {
+        while (pollEvent(&event)) {
+            if (event.type == SDL_JOYBUTTONDOWN) handlePress(event.jbutton.button, cursor, word);
+        }
+        drawFrame(background, cursor, word);
+        if (word.complete()) judgeWord(word);
+    }
+    freeImage(background);
+}

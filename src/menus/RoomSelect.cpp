@@ -1,0 +1,86 @@
+// Room select: a cursor over the 36 room labels; the chosen room is played next.
+#include "app/Screens.h"
+
+#include <SDL/SDL.h>
+
+#include <cstdio>
+
+#include "app/GameContext.h"
+#include "app/ScreenOps.h"
+#include "menus/MenuSounds.h"
+#include "menus/MenuText.h"
+#include "menus/RoomSelector.h"
+
+namespace {
+
+constexpr int roomCount = 36;
+
+// Room n is the building after roomNumber n - 1, so the index of the label is stored as it is.
+void pickRoom(const RoomSelector& cursor) {
+    playSound(selectSound);
+    gameContext.roomNumber = cursor.roomIndex();
+    gameContext.gameState = Story;
+    stopMusic();
+}
+
+void handlePress(int button, RoomSelector& cursor) {
+    switch (button) {
+    case 0:
+        cursor.moveUp();
+        break;
+    case 2:
+        cursor.moveLeft();
+        break;
+    case 4:
+        cursor.moveDown();
+        break;
+    case 6:
+        cursor.moveRight();
+        break;
+    case 8:
+    case 12:
+    case 15:
+    case 18:
+        pickRoom(cursor);
+        break;
+    case 9:
+    case 13:
+    case 14:
+        gameContext.gameState = Title;
+        break;
+    case 16:
+        volumeUp();
+        break;
+    case 17:
+        volumeDown();
+        break;
+    }
+}
+
+void drawFrame(SDL_Surface* background, RoomSelector& cursor) {
+    blitImage(background, nullptr, 0, 0);
+    blitCentredBlackText("ROOM SELECT", 20);
+    char label[16];
+    for (int i = 0; i < roomCount; ++i) {
+        snprintf(label, sizeof label, "Room %d", i + 1);
+        blitBlackText(label, 50 + 82 * (i % 3), 40 + 14 * (i / 3));
+    }
+    cursor.draw();
+    presentFrame();
+}
+
+} // namespace
+
+void runRoomSelect() {
+    RoomSelector cursor;
+    SDL_Surface* background = loadImage("./graphics/paper.png");
+    SDL_Event event;
+    pollEvent(&event);
+    while (gameContext.gameState == StageSelect) {
+        while (pollEvent(&event)) {
+            if (event.type == SDL_JOYBUTTONDOWN) handlePress(event.jbutton.button, cursor);
+        }
+        drawFrame(background, cursor);
+    }
+    freeImage(background);
+}

@@ -1,0 +1,102 @@
+// Story pages told by the old man, typed out beside the fairy, to the old man's tune.
+#include "app/Screens.h"
+
+#include <SDL/SDL.h>
+
+#include <cstring>
+#include <memory>
+
+#include "app/GameContext.h"
+#include "app/ScreenOps.h"
+#include "menus/StoryPages.h"
+#include "menus/StoryTexts.h"
+#include "overworld/Fairy.h"
+
+namespace {
+
+constexpr int oldManMusic = 3;
+
+struct StoryVisit {
+    StoryPages pages;
+    int32_t page = 0;
+    Typewriter typewriter;
+
+    const char* currentPage() const { return pages.pages[page]; }
+};
+
+// After the last room the story leads to the credits; before it, on to the next walk.
+void endStory() {
+    gameContext.gameState = gameContext.roomNumber <= 35 ? NextStage : Credits;
+}
+
+void nextPage(StoryVisit& visit) {
+    if (visit.page >= visit.pages.lastPage) {
+        endStory();
+        return;
+    }
+    visit.page += 1;
+    visit.typewriter.shown = 0;
+}
+
+void handlePress(int button, StoryVisit& visit) {
+    switch (button) {
+    case 9:
+        stopMusic();
+        gameContext.gameState = Title;
+        break;
+    case 12:
+    case 15:
+    case 18:
+        nextPage(visit);
+        break;
+    case 13:
+    case 14:
+        endStory();
+        break;
+    case 16:
+        volumeUp();
+        break;
+    case 17:
+        volumeDown();
+        break;
+    }
+}
+
+void drawFrame(SDL_Surface* oldMan, Fairy& fairy, StoryVisit& visit) {
+    blitImage(oldMan, nullptr, 0, 0);
+    fairy.update();
+    const char* page = visit.currentPage();
+    visit.typewriter.advance(static_cast<int32_t>(std::strlen(page)));
+    drawText(gameContext.backSurface, gameContext.font, page, visit.typewriter.shown, 50, 50, 5,
+             colorBlack);
+    presentFrame();
+}
+
+void tellStory(const char* text, Fairy& fairy) {
+    SDL_Surface* oldMan = loadImage("./graphics/oldman.png");
+    auto visit = std::make_unique<StoryVisit>();
+    splitPages(text, visit->pages);
+    SDL_Event event;
+    while (gameContext.gameState == Story) {
+        while (pollEvent(&event)) {
+            if (event.type == SDL_JOYBUTTONDOWN) handlePress(event.jbutton.button, *visit);
+        }
+        drawFrame(oldMan, fairy, *visit);
+    }
+    freeImage(oldMan);
+}
+
+} // namespace
+
+void runStoryScreen() {
+    Fairy fairy(240, 175, 6);
+    SDL_Event event;
+    pollEvent(&event);
+    int text = storyTextFor(gameContext.roomNumber);
+    if (text < 0) {
+        gameContext.gameState = NextStage;
+        return;
+    }
+    playMusic(oldManMusic);
+    tellStory(storyTexts[text], fairy);
+}

@@ -1,0 +1,27 @@
+// Title cursor: bounded moves with the menu sound, drawn beside the painted entries.
+#include "menus/TitleSelector.h"
+
+#include <SDL/SDL.h>
+
+#include "app/ScreenOps.h"
+#include "menus/MenuCursorRules.h"
+#include "menus/MenuSounds.h"
+
+TitleSelector::TitleSelector() : image(loadKeyedImage("./graphics/titleselector.png")) {}
+
+TitleSelector::~TitleSelector() {
+    freeImage(image);
+}
+
+void TitleSelector::moveUp() {
+    if (titleMoveUp(selection)) playSound(menuMoveSound);
+}
+
+void TitleSelector::moveDown() {
+    if (titleMoveDown(selection)) playSound(menuMoveSound);
+}
+
+void TitleSelector::draw() {
+    PixelPoint at = titleCursorPosition(selection);
+    blitImage(image, nullptr, at.x, at.y);
+}
