@@ -1,7 +1,7 @@
 // The fairy sprite: loads its two-frame picture and draws the current frame each update.
 #include "overworld/Fairy.h"
 
-#include <SDL.h>
+#include <SDL/SDL.h>
 
 #include "app/ScreenOps.h"
 #include "overworld/FairyFrames.h"

@@ -1,0 +1,179 @@
+// The walk between two rooms: bridge, fairy's gift, spaceship and password, two buildings.
+#include <SDL/SDL.h>
+
+#include <cstdio>
+
+#include "app/GameContext.h"
+#include "app/ScreenOps.h"
+#include "app/Screens.h"
+#include "menus/PasswordTable.h"
+#include "overworld/Fairy.h"
+#include "overworld/OverworldRules.h"
+#include "overworld/PlayerFigure.h"
+#include "overworld/SceneParts.h"
+#include "overworld/Spaceship.h"
+#include "overworld/StageBlock.h"
+#include "platform/Buttons.h"
+#include "platform/Pad.h"
+
+namespace {
+
+constexpr int stageMusic = 4;
+constexpr int bridgeSound = 7;
+constexpr int fairySound = 9;
+constexpr SDL_Color passwordColour = {25, 50, 50, 0};
+
+// The password of the room just solved; the table has none beyond its 36 entries.
+const char* passwordFor(int roomNumber) {
+    return roomNumber >= 0 && roomNumber < 36 ? passwordTable[roomNumber] : "";
+}
+
+// Everything one visit owns. Members are built in the order the scene sets itself up and
+// released in the reverse order; the block is declared first so that it goes last.
+class OverworldVisit {
+public:
+    OverworldVisit();
+    ~OverworldVisit();
+    void runFrame();
+
+private:
+    void handleEvents();
+    void enter();
+    void drawBridge();
+    void drawGift();
+    void drawPassword();
+
+    StageBlock block;
+    PlayerFigure figure{30, 167, 30, 268};
+    SceneClouds clouds;
+    Spaceship spaceship;
+    Fairy fairy{fairyX, fairyY, 3};
+    SDL_Surface* background = loadImage("./graphics/betweenstage.png");
+    SDL_Surface* passwordText = nullptr;
+    SDL_Surface* rightNumber = nullptr;
+    SDL_Surface* leftNumber = nullptr;
+    bool giftTaken = true;
+    BridgeState bridge;
+};
+
+OverworldVisit::OverworldVisit() {
+    playMusic(stageMusic);
+    const int imageNumber = stageBlockImageNumber(gameContext.roomNumber);
+    if (imageNumber != 0) {
+        block.load(imageNumber);
+        giftTaken = false;
+    }
+    passwordText = renderSceneText(passwordFor(gameContext.roomNumber), passwordColour);
+    rightNumber = renderRoomPlate(gameContext.roomNumber + 1);
+    leftNumber = renderRoomPlate(gameContext.roomNumber);
+    SDL_Event discarded;
+    pollEvent(&discarded);
+}
+
+OverworldVisit::~OverworldVisit() {
+    stopMusic();
+    freeImage(passwordText);
+    freeImage(rightNumber);
+    freeImage(leftNumber);
+    freeImage(background);
+}
+
+void OverworldVisit::runFrame() {
+    handleEvents();
+    blitImage(background, nullptr, 0, 0);
+    clouds.updateAndDraw();
+    drawBridge();
+    figure.update();
+    figure.draw();
+    drawGift();
+    drawPassword();
+    drawSceneText(leftNumber, 31, 102);
+    drawSceneText(rightNumber, 270, 102);
+    presentFrame();
+    if (figure.getState() == Entered) gameContext.gameState = Game;
+}
+
+void OverworldVisit::handleEvents() {
+    SDL_Event event;
+    while (pollEvent(&event)) {
+        if (event.type != SDL_JOYBUTTONDOWN) continue;
+        switch (event.jbutton.button) {
+        case ButtonStart:
+        case ButtonA:
+        case ButtonY:
+        case ButtonStickClick:
+            enter();
+            break;
+        case ButtonSelect:
+            gameContext.gameState = Title;
+            break;
+        case ButtonVolumeUp:
+            volumeUp();
+            break;
+        case ButtonVolumeDown:
+            volumeDown();
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// The right building leads to the next room, the left one back into the room just solved.
+void OverworldVisit::enter() {
+    const EnterOutcome outcome = enterPress(figure.getState(), figure.getX(), true);
+    if (outcome.advanceRoom) gameContext.roomNumber += 1;
+    if (outcome.startClimb) figure.setState(Entering);
+}
+
+void OverworldVisit::drawBridge() {
+    SDL_Surface* image = gameContext.bridgeImage;
+    bool started = false;
+    const int columns = stepBridge(bridge, image ? image->w : 0, figure.getX(), started);
+    if (started) playSound(bridgeSound);
+    if (columns <= 0 || !image) return;
+    SDL_Rect source = {0, 0, Uint16(columns), Uint16(image->h)};
+    blitImage(image, &source, bridgeX, bridgeY);
+}
+
+// The fairy waits on the path; touching her holds the figure until her block lands on it.
+void OverworldVisit::drawGift() {
+    if (!block.isLoaded()) return;
+    if (!giftTaken) fairy.update();
+    if (figure.getState() != Held && !giftTaken &&
+        touchesFairy(figure.getX(), figure.getFrameWidth())) {
+        playSound(fairySound);
+        std::printf("Sound Played\n");
+        figure.setState(Held);
+        giftTaken = true;
+        fairy.setHidden(true);
+    }
+    if (figure.getState() != Held) return;
+    if (!block.hasLanded()) {
+        block.draw();
+        block.update();
+    }
+    if (block.reachedFigure(figure.getY())) {
+        block.setLanded();
+        figure.setState(Standing);
+    }
+}
+
+void OverworldVisit::drawPassword() {
+    spaceship.update();
+    const int width = passwordText ? passwordText->w : 0;
+    if (passwordShown(width, spaceship.getX())) {
+        drawSceneText(passwordText, passwordLeft(width), passwordY);
+    }
+    spaceship.draw();
+}
+
+} // namespace
+
+void runOverworldScene() {
+    {
+        OverworldVisit visit;
+        while (gameContext.gameState == NextStage) visit.runFrame();
+    }
+    std::printf("Next Stage level 1 - 35 Ended\n");
+}

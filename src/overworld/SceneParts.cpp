@@ -1,0 +1,32 @@
+// What both overworld scenes share: the four drifting clouds and their rendered texts.
+#include "overworld/SceneParts.h"
+
+#include <cstdio>
+
+#include "app/GameContext.h"
+#include "app/ScreenOps.h"
+
+// Start x, y, speed and kind of each cloud; -0.4 is the float nearest to it, on purpose.
+SceneClouds::SceneClouds()
+    : clouds{Cloud(259, 15, -0.4f, false), Cloud(185, 45, -0.25f, true),
+             Cloud(134, 7, -0.4f, false), Cloud(50, 50, -0.25f, true)} {}
+
+void SceneClouds::updateAndDraw() {
+    for (Cloud& cloud : clouds) {
+        cloud.update();
+        cloud.draw();
+    }
+}
+
+SDL_Surface* renderSceneText(const char* text, SDL_Color colour) {
+    if (!gameContext.font || !text || !text[0]) return nullptr;
+    return TTF_RenderText_Solid(gameContext.font, text, colour);
+}
+
+SDL_Surface* renderRoomPlate(int roomNumber) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02d", roomNumber);
+    return renderSceneText(digits, colorBlack);
+}
+
+void drawSceneText(SDL_Surface* text, int x, int y) { blitImage(text, nullptr, x, y); }
