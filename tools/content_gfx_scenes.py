@@ -195,25 +195,49 @@ def paper():
     return c
 
 
-def oldMan(c, x, y):
-    """The storyteller: a sage with a pointed hat and a long beard; (x, y) his hat's tip."""
-    for i in range(34):  # hat
-        half = i * 16 // 34
-        c.hline(x - half, x + half, y + i, "B")
-        c.set(x - half, y + i, "b")
-    c.rect(x - 22, y + 34, 45, 4, "b")
-    for sx, sy in ((x - 4, y + 14), (x + 6, y + 24), (x - 9, y + 28)):
+def oldMan(x, y):
+    """The storyteller, a sage with a pointed hat and a long beard, as a keyed canvas."""
+    c = Canvas(110, 100)
+    c.ellipse(55, 112, 42, 44, "V")  # robe over the shoulders
+    c.ellipse(48, 104, 30, 30, "L", dither=lambda px, py: (px + py) % 2 == 0 and px < 40)
+    c.rect(92, 20, 4, 80, "h")  # staff, with its knot
+    c.rect(92, 20, 1, 80, "u")
+    c.ellipse(94, 18, 5, 5, "h")
+    c.ellipse(93, 17, 2, 2, "u")
+    c.ellipse(88, 62, 5, 4, "U")  # the hand on the staff
+    for i in range(36):  # hat
+        half = i * 17 // 36
+        c.hline(55 - half, 55 + half, i, "B")
+        c.set(55 - half, i, "b")
+        c.set(55 - half + 1, i, "b")
+    c.rect(30, 36, 51, 5, "b")
+    c.hline(30, 80, 36, "c")
+    for sx, sy in ((51, 14), (60, 24), (46, 28)):
         c.set(sx, sy, "Y")
-    c.ellipse(x, y + 48, 14, 12, "U")  # face
-    c.rect(x - 13, y + 40, 7, 3, "w")   # eyebrows
-    c.rect(x + 7, y + 40, 7, 3, "w")
-    c.rect(x - 8, y + 45, 3, 2, "D")
-    c.rect(x + 6, y + 45, 3, 2, "D")
-    c.ellipse(x, y + 50, 3, 3, "u")
-    for i in range(45):  # beard
-        half = 15 - i * 12 // 45
-        c.hline(x - half, x + half, y + 54 + i, "w" if i % 6 else "s")
-    c.ellipse(x, y + 56, 7, 2, "W")
+        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            c.set(sx + dx, sy + dy, "y")
+    c.ellipse(55, 51, 14, 11, "U")  # face
+    c.ellipse(55, 57, 14, 5, "u", dither=lambda px, py: py > 58)
+    c.ellipse(41, 52, 3, 4, "U")   # ears
+    c.ellipse(69, 52, 3, 4, "U")
+    c.rect(43, 44, 8, 3, "W")  # eyebrows and eyes
+    c.rect(59, 44, 8, 3, "W")
+    c.rect(46, 48, 3, 2, "D")
+    c.rect(61, 48, 3, 2, "D")
+    c.ellipse(55, 53, 3, 3, "u")  # nose
+    c.set(54, 52, "U")
+    for i in range(50):  # beard, tapering in waves
+        half = 17 - i * 14 // 50 + (1 if (i // 4) % 2 else 0)
+        c.hline(55 - half, 55 + half, 56 + i, "W")
+        c.set(55 - half, 56 + i, "w")
+        c.set(55 + half, 56 + i, "s")
+        for wave in range(55 - half + 3, 55 + half - 2, 6):
+            c.set(wave + (i // 3) % 2, 56 + i, "w")
+    c.rect(47, 56, 17, 3, "W")  # moustache
+    c.set(46, 58, "w")
+    c.set(64, 58, "w")
+    c.rect(52, 59, 7, 1, "H")
+    c.outline("D")
     return c
 
 
@@ -231,7 +255,7 @@ def storyPage():
         c.hline(76 - i // 2, 84 - i, 164 + i, "E")
         c.set(76 - i // 2 - 1, 164 + i, "D")
         c.set(84 - i + 1, 164 + i, "D")
-    oldMan(c, 60, 150)
+    c.blit(oldMan(0, 0), 5, 142)
     # A stool for the fairy, who stands at (240, 175).
     c.ellipse(249, 200, 14, 4, "R")
     c.ellipse(249, 199, 12, 3, "r")
@@ -256,17 +280,21 @@ def sdlPowered():
 
 def harrowdane():
     c = Canvas(W, H, "D")
-    # The emblem: a harrow's frame with its teeth, in gold.
-    cx, top = 160, 52
-    c.rect(cx - 30, top, 61, 5, "y")
-    c.rect(cx - 30, top + 20, 61, 5, "y")
-    for x in range(cx - 30, cx + 31, 12):
-        c.rect(x, top, 5, 25, "O")
-        c.rect(x + 1, top + 25, 3, 10, "Y")
-        c.rect(x + 2, top + 35, 1, 3, "Y")
-    c.line(cx - 30, top, cx + 30, top + 24, "Y")
+    c.vgradient(0, 150, W, 90, ["D", "N"])
+    # The emblem: a gold diamond holding an H laid in blocks.
+    cx, cy, r = 160, 72, 46
+    for y in range(cy - r, cy + r + 1):
+        half = r - abs(y - cy)
+        c.hline(cx - half, cx + half, y, "y")
+        if half > 3:
+            c.hline(cx - half + 3, cx + half - 3, y, "P")
+        if half > 5:
+            c.hline(cx - half + 5, cx + half - 5, y, "N")
+    for bx, by in [(0, 0), (0, 1), (0, 2), (0, 3), (0, 4), (1, 2), (2, 2), (3, 0), (3, 1), (3, 2), (3, 3), (3, 4)]:
+        miniBlock(c, cx - 18 + bx * 9, cy - 22 + by * 9, 9, 3 if bx in (0, 3) else 2)
     name = "HARROWDANE"
     tw = textWidth(name, 3)
-    paintText(c, name, (W - tw) // 2, 120, "Y", 3, shadow="M", outline="H", shade="y")
-    paintText(c, "games", (W - textWidth("games")) // 2, 158, "L")
+    paintText(c, name, (W - tw) // 2, 132, "Y", 3, shadow="M", outline="H", shade="y")
+    c.hline((W - tw) // 2, (W + tw) // 2, 166, "O")
+    paintText(c, "games", (W - textWidth("games")) // 2, 172, "L")
     return c

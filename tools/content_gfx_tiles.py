@@ -51,7 +51,7 @@ def miniBlock(c, x, y, size, number):
 
 # The frame tiles: carved stone in three tones; each tile adds its own ornament, so that
 # any mix of them reads as one wall around the room.
-STONE = ("P", "V", "N", "D")  # fill, light edge, dark edge, deep line
+STONE = ("s", "w", "S", "N")  # fill, light edge, dark edge, deep line
 
 
 def border(number):
@@ -81,7 +81,7 @@ def border(number):
         for x, y in [(3, 2), (4, 3), (4, 4), (5, 5), (6, 5), (7, 6), (7, 7), (8, 8)]:
             c.set(x, y, deep)
     else:  # a carved diamond
-        c.paste(["..V..", ".VND.", "VN.ND", ".DND.", "..D.."], 4, 4)
+        c.paste(["..w..", ".wSN.", "wS.SN", ".NSN.", "..N.."], 4, 4)
         c.set(6, 6, fill)
     return c
 
