@@ -126,9 +126,12 @@ void quitFromWindow() { gameContext.gameState = Quit; }
 int runGame() {
     padPrepare();
     setQuitHandler(quitFromWindow);
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK) != 0) {
+    // The console always has its sound chip; a desktop may have no audio device at all, and
+    // then the game must still start and run silent, so audio starts on its own.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
         printf("Couldn't initialise SDL!\n");
     } else {
+        SDL_InitSubSystem(SDL_INIT_AUDIO);
         printf("SDL Succesfully initialized\n");
         if (startDisplayAndPad()) {
             startAudio();

@@ -80,11 +80,18 @@ void resolve() {
     }
     now[ButtonVolumeUp] = now[ButtonVolumeUp] || axisVolume < 0;
     now[ButtonVolumeDown] = now[ButtonVolumeDown] || axisVolume > 0;
-    for (int b = 0; b < padButtonCount; ++b) {
-        if (now[b] == pad.held[b]) continue;
-        pad.held[b] = now[b];
-        pushButtonEvent(b, now[b]);
-    }
+    // Releases go out before presses, so a screen never sees two directions held at once.
+    for (bool down : {false, true})
+        for (int b = 0; b < padButtonCount; ++b) {
+            if (now[b] != down || now[b] == pad.held[b]) continue;
+            pad.held[b] = now[b];
+            pushButtonEvent(b, now[b]);
+        }
+    // A direction the stick has moved on from (up becoming up-right as a second arrow goes
+    // down) was not a tap: only the direction it points to now counts for this frame.
+    if (stick != noButton)
+        for (int b = ButtonUp; b <= ButtonUpRight; ++b)
+            if (!pad.held[b]) pad.tapped[b] = false;
 }
 
 void handleKey(const SDL_KeyboardEvent& key, bool down) {

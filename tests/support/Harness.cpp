@@ -42,13 +42,17 @@ void observeFrame(int frame) {
 }
 
 // Test runs share one process: every seam goes back to its quiet default.
-void resetSeams() {
+void resetSeams(bool clearForcedFailures = true) {
+    if (clearForcedFailures) {
+        forceTtfFailure(false);
+        forcePadMissing(false);
+        forceTvOutput(false);
+    }
     resetPad();
     resetFrameCounter();
     setFramePacing(false);
     setWindowScale(1);
     useFakeClock(true);
-    forceTtfFailure(false);
     soundRequests.clear();
     setSoundObserver([](int index) { soundRequests.push_back(index); });
     frameLimit = 0;
@@ -128,7 +132,7 @@ void ScriptedPad::install() const {
 }
 
 HeadlessGame::HeadlessGame(bool withAudio) {
-    resetSeams();
+    resetSeams(false);
     resetGameContext();
     SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK);
     SDL_Rect physical;
@@ -216,10 +220,11 @@ std::string captureStdout(const std::function<void()>& run) {
 const std::vector<int>& requestedSounds() { return soundRequests; }
 void clearRequestedSounds() { soundRequests.clear(); }
 
-std::string runWholeGame(const ScriptedPad& pad, int limit) {
-    resetSeams();
+std::string runWholeGame(const ScriptedPad& pad, WholeGameOptions options) {
+    resetSeams(false);
     resetGameContext();
-    frameLimit = limit;
+    frameLimit = options.frameLimit;
+    setenv("SDL_AUDIODRIVER", options.audioDriver, 1);
     pad.install();
     std::string output = captureStdout([] { runGame(); });
     // The game keeps its back surface to the end of the process; a test run ends here.

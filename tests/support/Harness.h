@@ -75,6 +75,11 @@ std::string captureStdout(const std::function<void()>& run);
 const std::vector<int>& requestedSounds();
 void clearRequestedSounds();
 
-// Runs the whole game (start-up to shut-down) in the temporary run directory with the fake
-// clock, pacing off and the given pad script; returns its standard output.
-std::string runWholeGame(const ScriptedPad& pad, int frameLimit = 100000);
+// Runs the whole game (start-up to shut-down) in the current working directory (make it a
+// TempRunDir) with the fake clock, pacing off and the given pad script; returns its standard
+// output. An audio driver that does not exist makes the audio device fail to open.
+struct WholeGameOptions {
+    int frameLimit = 100000;
+    const char* audioDriver = "dummy";
+};
+std::string runWholeGame(const ScriptedPad& pad, WholeGameOptions options = {});
