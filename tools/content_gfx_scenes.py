@@ -255,7 +255,7 @@ def storyPage():
         c.hline(76 - i // 2, 84 - i, 164 + i, "E")
         c.set(76 - i // 2 - 1, 164 + i, "D")
         c.set(84 - i + 1, 164 + i, "D")
-    c.blit(oldMan(0, 0), 5, 142)
+    c.blit(oldMan(0, 0), 4, 151)
     # A stool for the fairy, who stands at (240, 175).
     c.ellipse(249, 200, 14, 4, "R")
     c.ellipse(249, 199, 12, 3, "r")
