@@ -34,17 +34,21 @@ def arm(c, sx, sy, hx, hy, colour):
 
 
 def sideHead(c, x, y):
-    """Head facing right; (x, y) is the top-left of its 10x11 box."""
-    c.ellipse(x + 4.5, y + 5.5, 4.5, 5, SKIN)
-    c.rect(x + 1, y + 9, 6, 2, SKIN_DARK)
-    c.ellipse(x + 3, y + 4, 3.5, 4, HAIR)            # hair at the back of the head
+    """Head facing right; (x, y) is the top-left of its 12x11 box."""
+    c.ellipse(x + 5, y + 5.5, 4.5, 5, SKIN)
+    c.rect(x + 4, y + 10, 3, 1, SKIN_DARK)            # neck in shade
+    c.rect(x + 1, y + 3, 3, 6, HAIR)                  # hair at the back, under the cap
+    c.set(x + 2, y + 9, HAIR)
+    c.set(x + 3, y + 2, HAIR_LIGHT)
+    c.set(x + 4, y + 6, SKIN_DARK)                    # ear
+    c.set(x + 4, y + 7, SKIN_DARK)
     c.rect(x + 1, y + 1, 9, 3, CAP)                  # cap and its brim to the front
     c.rect(x + 2, y, 6, 1, CAP)
-    c.rect(x + 7, y + 3, 5, 1, CAP)
+    c.rect(x + 8, y + 3, 4, 1, CAP)
     c.rect(x + 3, y + 1, 4, 1, CAP_LIGHT)
-    c.set(x + 7, y + 6, OUTLINE)                      # eye
-    c.set(x + 7, y + 5, OUTLINE)
-    c.set(x + 9, y + 8, SKIN_DARK)                    # mouth corner
+    c.set(x + 8, y + 5, OUTLINE)                      # eye
+    c.set(x + 8, y + 6, OUTLINE)
+    c.set(x + 9, y + 8, SKIN_DARK)                    # mouth
     c.set(x + 10, y + 6, SKIN)                        # nose
 
 
@@ -64,7 +68,7 @@ def walkFrame(phase):
     leg(c, 9, top + 19, front, PANTS)
     torso(c, 7, top + 11)
     sideHead(c, 6, top)
-    arm(c, 10, top + 12, 10 + handFront, top + 17, SHIRT)
+    arm(c, 10, top + 12, 10 + handFront, top + 17, SHIRT_LIGHT)
     c.outline(OUTLINE)
     return c
 

@@ -195,7 +195,7 @@ def paper():
     return c
 
 
-def oldMan(x, y):
+def oldMan():
     """The storyteller, a sage with a pointed hat and a long beard, as a keyed canvas."""
     c = Canvas(110, 100)
     c.ellipse(55, 112, 42, 44, "V")  # robe over the shoulders
@@ -255,7 +255,7 @@ def storyPage():
         c.hline(76 - i // 2, 84 - i, 164 + i, "E")
         c.set(76 - i // 2 - 1, 164 + i, "D")
         c.set(84 - i + 1, 164 + i, "D")
-    c.blit(oldMan(0, 0), 4, 151)
+    c.blit(oldMan(), 4, 151)
     # A stool for the fairy, who stands at (240, 175).
     c.ellipse(249, 200, 14, 4, "R")
     c.ellipse(249, 199, 12, 3, "r")
