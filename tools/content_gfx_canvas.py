@@ -173,11 +173,12 @@ def textWidth(text, scale=1):
     return width - scale if text else 0
 
 
-def paintText(canvas, text, x, y, code, scale=1, shadow=None, outline=None, shade=None):
+def paintText(canvas, text, x, y, code, scale=1, shadow=None, outline=None, shade=None, bold=False):
     """Letters of the game's font; (x, y) is the top-left of the capitals.
 
     `shadow` draws a copy one scaled pixel down-right, `outline` rings the letters,
-    `shade` colours the lower half of each capital (a two-tone fill)."""
+    `shade` colours the lower half of each capital (a two-tone fill), `bold` thickens the
+    strokes by one screen pixel to the right."""
     cells = []
     pen = x
     for c in text:
@@ -187,7 +188,7 @@ def paintText(canvas, text, x, y, code, scale=1, shadow=None, outline=None, shad
         pen += (glyph.width + 1) * scale
     def fill(dx, dy, colourOf):
         for cx, cy, row in cells:
-            canvas.rect(cx + dx, cy + dy, scale, scale, colourOf(row))
+            canvas.rect(cx + dx, cy + dy, scale + (1 if bold else 0), scale, colourOf(row))
     ring = [(-1, 0), (1, 0), (0, -1), (0, 1), (-1, -1), (1, 1), (-1, 1), (1, -1)]
     if shadow:
         if outline:

@@ -171,10 +171,10 @@ def title():
     # The name.
     name = "PENTACOVE"
     tw = textWidth(name, 3)
-    paintText(c, name, (W - tw) // 2, 14, "Y", 3, shadow="M", outline="D", shade="O")
+    paintText(c, name, (W - tw) // 2, 14, "Y", 3, shadow="M", outline="D", shade="O", bold=True)
     paintText(c, "a block-packing puzzle", (W - textWidth("a block-packing puzzle")) // 2, 48, "L")
     for text, y in (("NEW GAME", 64), ("PASSWORD", 98), ("OPTIONS", 134), ("CREDITS", 173)):
-        paintText(c, text, 94, y, "W", 2, outline="D", shade="C")
+        paintText(c, text, 94, y, "W", 2, outline="D", shade="C", bold=True)
     return c
 
 
@@ -294,7 +294,7 @@ def harrowdane():
         miniBlock(c, cx - 18 + bx * 9, cy - 22 + by * 9, 9, 3 if bx in (0, 3) else 2)
     name = "HARROWDANE"
     tw = textWidth(name, 3)
-    paintText(c, name, (W - tw) // 2, 132, "Y", 3, shadow="M", outline="H", shade="y")
+    paintText(c, name, (W - tw) // 2, 132, "Y", 3, shadow="M", outline="H", shade="y", bold=True)
     c.hline((W - tw) // 2, (W + tw) // 2, 166, "O")
     paintText(c, "games", (W - textWidth("games")) // 2, 172, "L")
     return c

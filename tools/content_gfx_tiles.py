@@ -146,7 +146,7 @@ def stageClearBanner():
             miniBlock(c, x, y, 6, 3)
     text = "STAGE CLEAR"
     tw = textWidth(text, 2)
-    paintText(c, text, (w - tw) // 2, (h - 18) // 2, "Y", 2, shadow="N", outline="D", shade="y")
+    paintText(c, text, (w - tw) // 2, (h - 18) // 2, "Y", 2, shadow="N", outline="D", shade="y", bold=True)
     return c
 
 
