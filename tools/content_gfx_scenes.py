@@ -272,7 +272,7 @@ def sdlPowered():
     paintText(c, "powered by", (W - textWidth("powered by")) // 2, 62, "s")
     big = "SDL"
     tw = textWidth(big, 6)
-    paintText(c, big, (W - tw) // 2, 84, "c", 6, shadow="B", outline="W", shade="b")
+    paintText(c, big, (W - tw) // 2, 84, "C", 6, shadow="B", shade="c")
     line = "Simple DirectMedia Layer"
     paintText(c, line, (W - textWidth(line)) // 2, 154, "w")
     return c
