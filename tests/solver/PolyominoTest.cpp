@@ -46,18 +46,17 @@ TEST_P(RegionSymmetryCount, MatchesTheShapeOfTheRegion) {
     EXPECT_EQ(regionSymmetries(shapeFromPicture(GetParam().picture)).size(), GetParam().symmetries);
 }
 
-INSTANTIATE_TEST_SUITE_P(Regions, RegionSymmetryCount,
-                         testing::Values(SymmetryCase{"####\n####\n####\n####", 8},
-                                         SymmetryCase{"######\n######", 4},
-                                         SymmetryCase{"#..\n##.\n###", 2},
-                                         SymmetryCase{"###\n#..", 1},
-                                         SymmetryCase{"###\n.#.\n.#.", 2},
-                                         SymmetryCase{".#.\n###\n.#.", 8}));
+INSTANTIATE_TEST_SUITE_P(
+    Regions, RegionSymmetryCount,
+    testing::Values(SymmetryCase{"####\n####\n####\n####", 8}, SymmetryCase{"######\n######", 4},
+                    SymmetryCase{"#..\n##.\n###", 2}, SymmetryCase{"###\n#..", 1},
+                    SymmetryCase{"###\n.#.\n.#.", 2}, SymmetryCase{".#.\n###\n.#.", 8}));
 
 TEST(RegionSymmetry, TheIdentityComesFirst) {
     std::vector<std::vector<int>> maps = regionSymmetries(rectangleRegion(3, 2));
     ASSERT_FALSE(maps.empty());
-    for (size_t i = 0; i < maps[0].size(); ++i) EXPECT_EQ(maps[0][i], int(i));
+    for (size_t i = 0; i < maps[0].size(); ++i)
+        EXPECT_EQ(maps[0][i], int(i));
 }
 
-}  // namespace
+} // namespace

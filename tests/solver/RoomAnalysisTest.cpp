@@ -10,31 +10,32 @@ namespace {
 
 // A 3x3 frame with two corners and a bar beside it: a valid, solvable room.
 const std::vector<std::string> goodRoom = {
-    "+---+.11..",
-    "|:::|.1...",
-    "|:::|...3.",
-    "|:::|.2.3.",
-    "+---+.223.",
-    "..........",
-    "..........",
+    "+---+.11..", "|:::|.1...", "|:::|...3.", "|:::|.2.3.",
+    "+---+.223.", "..........", "..........",
 };
 
 // Rows of text to a board: '+', '-', '|' frame cells, '.' and ':' empty, digits blocks.
 void fillBoard(BoardCells& board, const std::vector<std::string>& rows) {
     for (int layer = 0; layer < 2; ++layer)
         for (int x = 0; x < boardColumns; ++x)
-            for (int y = 0; y < boardRows; ++y) board[layer][x][y] = 0;
+            for (int y = 0; y < boardRows; ++y)
+                board[layer][x][y] = 0;
     for (int y = 0; y < int(rows.size()); ++y)
         for (int x = 0; x < int(rows[y].size()); ++x) {
             char c = rows[y][x];
-            if (c == '+') board[0][x][y] = -1;
-            else if (c == '-') board[0][x][y] = -2;
-            else if (c == '|') board[0][x][y] = -4;
-            else if (c >= '1' && c <= '9') board[0][x][y] = c - '0';
+            if (c == '+')
+                board[0][x][y] = -1;
+            else if (c == '-')
+                board[0][x][y] = -2;
+            else if (c == '|')
+                board[0][x][y] = -4;
+            else if (c >= '1' && c <= '9')
+                board[0][x][y] = c - '0';
         }
 }
 
-RoomAnalysis analyze(const std::vector<std::string>& rows, LevelReadResult reading = {true, levelFileValues, {}}) {
+RoomAnalysis analyze(const std::vector<std::string>& rows,
+                     LevelReadResult reading = {true, levelFileValues, {}}) {
     BoardCells board;
     fillBoard(board, rows);
     return analyzeRoom(board, reading, 1, AnalysisBudget{});
@@ -58,7 +59,7 @@ TEST(RoomAnalysis, AGoodRoomIsValidSolvableAndCounted) {
 struct FaultCase {
     const char* name;
     std::vector<std::string> rows;
-    const char* problem;  // a word of the expected message
+    const char* problem; // a word of the expected message
 };
 
 class RoomFault : public testing::TestWithParam<FaultCase> {};
@@ -67,7 +68,8 @@ TEST_P(RoomFault, IsReported) {
     RoomAnalysis room = analyze(GetParam().rows);
     ASSERT_FALSE(room.problems.empty());
     bool mentioned = false;
-    for (const std::string& problem : room.problems) mentioned |= problem.find(GetParam().problem) != std::string::npos;
+    for (const std::string& problem : room.problems)
+        mentioned |= problem.find(GetParam().problem) != std::string::npos;
     EXPECT_TRUE(mentioned) << room.problems[0];
     EXPECT_FALSE(room.solvable);
 }
@@ -79,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FaultCase{"idInTwoParts", with(shortBar, 8, 6, '3'), "separate parts"},
                     FaultCase{"areaLargerThanShapes", shortBar, "cells, the shapes"},
                     FaultCase{"shapeInsideTheArea", with(shortBar, 2, 2, '3'), "inside the area"},
-                    FaultCase{"unsolvable", with(with(goodRoom, 8, 2, '.'), 9, 3, '3'), "unsolvable"},
+                    FaultCase{"unsolvable", with(with(goodRoom, 8, 2, '.'), 9, 3, '3'),
+                              "unsolvable"},
                     FaultCase{"noFrame", {"..1..", ".11.."}, "encloses no cell"}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
@@ -106,4 +109,4 @@ TEST(RoomPicture, ShowsFrameAreaAndBlocks) {
     EXPECT_EQ(picture[0], "+---+.11............");
 }
 
-}  // namespace
+} // namespace

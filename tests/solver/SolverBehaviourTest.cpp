@@ -8,14 +8,16 @@
 
 namespace {
 
-std::vector<Shape> copies(const Shape& shape, int count) { return std::vector<Shape>(count, shape); }
+std::vector<Shape> copies(const Shape& shape, int count) {
+    return std::vector<Shape>(count, shape);
+}
 
 struct SmallCase {
     const char* name;
     Shape region;
     std::vector<Shape> pieces;
-    uint64_t all;       // every covering
-    uint64_t classes;   // coverings up to the region's symmetries
+    uint64_t all;     // every covering
+    uint64_t classes; // coverings up to the region's symmetries
 };
 
 class SmallCovering : public testing::TestWithParam<SmallCase> {};
@@ -51,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SmallCase>& info) { return std::string(info.param.name); });
 
 // The cells of a piece as placed, congruent to the piece as given?
-bool congruent(const Shape& a, const Shape& b) { return canonicalShape(a) == canonicalShape(b); }
+bool congruent(const Shape& a, const Shape& b) {
+    return canonicalShape(a) == canonicalShape(b);
+}
 
 TEST(FirstCovering, UsesEveryPieceOnceAndCoversTheRegionExactly) {
     std::vector<Shape> pieces = shapesOf(pentominoes());
@@ -66,7 +70,8 @@ TEST(FirstCovering, UsesEveryPieceOnceAndCoversTheRegionExactly) {
     for (const PlacedPiece& placed : result.firstSolution) {
         EXPECT_TRUE(used.insert(placed.piece).second);
         EXPECT_TRUE(congruent(placed.cells, pieces[placed.piece]));
-        for (const Cell& cell : placed.cells) EXPECT_TRUE(covered.insert(cell).second);
+        for (const Cell& cell : placed.cells)
+            EXPECT_TRUE(covered.insert(cell).second);
     }
     EXPECT_EQ(covered, std::set<Cell>(region.begin(), region.end()));
 }
@@ -91,8 +96,10 @@ TEST(NodeBudget, StopsEarlyAndReportsALowerBound) {
 
 TEST(Regions, CellsAnywhereOnTheGridGiveTheSameCount) {
     Shape shifted;
-    for (const Cell& cell : rectangleRegion(5, 12)) shifted.push_back(Cell{cell.x + 9, cell.y + 3});
-    EXPECT_EQ(solveCover(shifted, shapesOf(pentominoes()), CoverMode::CountUpToSymmetry).solutions, 1010u);
+    for (const Cell& cell : rectangleRegion(5, 12))
+        shifted.push_back(Cell{cell.x + 9, cell.y + 3});
+    EXPECT_EQ(solveCover(shifted, shapesOf(pentominoes()), CoverMode::CountUpToSymmetry).solutions,
+              1010u);
 }
 
 TEST(Regions, AWideRegionNeedsSeveralWords) {
@@ -106,4 +113,4 @@ TEST(Regions, AWideRegionNeedsSeveralWords) {
     EXPECT_EQ(solveCover(region, pieces, CoverMode::CountAll).solutions, 8u);
 }
 
-}  // namespace
+} // namespace

@@ -37,16 +37,22 @@ TEST_P(SolverOracle, CountsMatchTheKnownNumbers) {
 INSTANTIATE_TEST_SUITE_P(
     FiveBlockShapes, SolverOracle,
     testing::Values(
-        OracleCase{"rect6x10", rectangleRegion(6, 10), false, CoverMode::CountUpToSymmetry, 2339, 9356},
-        OracleCase{"rect6x10_every", rectangleRegion(6, 10), false, CoverMode::CountAll, 9356, 9356},
-        OracleCase{"rect10x6", rectangleRegion(10, 6), false, CoverMode::CountUpToSymmetry, 2339, 9356},
-        OracleCase{"rect5x12", rectangleRegion(5, 12), false, CoverMode::CountUpToSymmetry, 1010, 4040},
-        OracleCase{"rect4x15", rectangleRegion(4, 15), false, CoverMode::CountUpToSymmetry, 368, 1472},
+        OracleCase{"rect6x10", rectangleRegion(6, 10), false, CoverMode::CountUpToSymmetry, 2339,
+                   9356},
+        OracleCase{"rect6x10_every", rectangleRegion(6, 10), false, CoverMode::CountAll, 9356,
+                   9356},
+        OracleCase{"rect10x6", rectangleRegion(10, 6), false, CoverMode::CountUpToSymmetry, 2339,
+                   9356},
+        OracleCase{"rect5x12", rectangleRegion(5, 12), false, CoverMode::CountUpToSymmetry, 1010,
+                   4040},
+        OracleCase{"rect4x15", rectangleRegion(4, 15), false, CoverMode::CountUpToSymmetry, 368,
+                   1472},
         OracleCase{"rect3x20", rectangleRegion(3, 20), false, CoverMode::CountUpToSymmetry, 2, 8},
         OracleCase{"rect20x3_every", rectangleRegion(20, 3), false, CoverMode::CountAll, 8, 8},
-        OracleCase{"square8x8_hole", squareWithCentralHole(), false, CoverMode::CountUpToSymmetry, 65, 520},
-        OracleCase{"square8x8_squareBlock", rectangleRegion(8, 8), true, CoverMode::CountUpToSymmetry,
-                   16146, 129168}),
+        OracleCase{"square8x8_hole", squareWithCentralHole(), false, CoverMode::CountUpToSymmetry,
+                   65, 520},
+        OracleCase{"square8x8_squareBlock", rectangleRegion(8, 8), true,
+                   CoverMode::CountUpToSymmetry, 16146, 129168}),
     [](const testing::TestParamInfo<OracleCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace

@@ -4,8 +4,7 @@
 #include <array>
 #include <cstdint>
 
-template <int Words>
-struct BitBoard {
+template <int Words> struct BitBoard {
     std::array<uint64_t, Words> words{};
 
     static constexpr int capacity = 64 * Words;
@@ -15,12 +14,14 @@ struct BitBoard {
 
     bool any() const {
         uint64_t all = 0;
-        for (uint64_t word : words) all |= word;
+        for (uint64_t word : words)
+            all |= word;
         return all != 0;
     }
     int count() const {
         int total = 0;
-        for (uint64_t word : words) total += __builtin_popcountll(word);
+        for (uint64_t word : words)
+            total += __builtin_popcountll(word);
         return total;
     }
     // Index of the lowest set bit; the board must not be empty.
@@ -36,9 +37,15 @@ struct BitBoard {
         return out;
     }
 
-    BitBoard operator|(const BitBoard& o) const { return combine(o, [](uint64_t a, uint64_t b) { return a | b; }); }
-    BitBoard operator&(const BitBoard& o) const { return combine(o, [](uint64_t a, uint64_t b) { return a & b; }); }
-    BitBoard andNot(const BitBoard& o) const { return combine(o, [](uint64_t a, uint64_t b) { return a & ~b; }); }
+    BitBoard operator|(const BitBoard& o) const {
+        return combine(o, [](uint64_t a, uint64_t b) { return a | b; });
+    }
+    BitBoard operator&(const BitBoard& o) const {
+        return combine(o, [](uint64_t a, uint64_t b) { return a & b; });
+    }
+    BitBoard andNot(const BitBoard& o) const {
+        return combine(o, [](uint64_t a, uint64_t b) { return a & ~b; });
+    }
     BitBoard& operator|=(const BitBoard& o) { return *this = *this | o; }
     bool intersects(const BitBoard& o) const { return (*this & o).any(); }
     bool operator==(const BitBoard& o) const { return words == o.words; }
@@ -68,11 +75,11 @@ struct BitBoard {
         return out;
     }
 
-private:
-    template <typename Op>
-    BitBoard combine(const BitBoard& o, Op op) const {
+  private:
+    template <typename Op> BitBoard combine(const BitBoard& o, Op op) const {
         BitBoard out;
-        for (int i = 0; i < Words; ++i) out.words[i] = op(words[i], o.words[i]);
+        for (int i = 0; i < Words; ++i)
+            out.words[i] = op(words[i], o.words[i]);
         return out;
     }
 };

@@ -36,7 +36,8 @@ void layOutRegion(CoverProblem& problem, const Shape& region) {
     problem.rowsFirst = problem.width <= problem.height;
     problem.stride = problem.rowsFirst ? problem.width : problem.height;
     problem.bitCount = problem.width * problem.height;
-    for (const Cell& cell : problem.region) problem.regionBits.push_back(problem.bitOf(cell));
+    for (const Cell& cell : problem.region)
+        problem.regionBits.push_back(problem.bitOf(cell));
 }
 
 void groupPieces(CoverProblem& problem, const std::vector<Shape>& pieces) {
@@ -58,7 +59,8 @@ void groupPieces(CoverProblem& problem, const std::vector<Shape>& pieces) {
 
 void findReachableSizes(CoverProblem& problem, const std::vector<Shape>& pieces) {
     int total = 0;
-    for (const Shape& piece : pieces) total += int(piece.size());
+    for (const Shape& piece : pieces)
+        total += int(piece.size());
     problem.reachableSize.assign(std::max(total, problem.bitCount) + 1, false);
     problem.reachableSize[0] = true;
     for (const Shape& piece : pieces) {
@@ -77,7 +79,7 @@ void mapSymmetries(CoverProblem& problem) {
     }
 }
 
-}  // namespace
+} // namespace
 
 CoverProblem makeCoverProblem(const Shape& region, const std::vector<Shape>& pieces) {
     CoverProblem problem;

@@ -7,7 +7,7 @@
 
 // Pieces of one form, with how many of them there are.
 struct PieceType {
-    std::vector<int> pieces;  // indices into the input list
+    std::vector<int> pieces; // indices into the input list
     int size = 0;
     std::vector<Shape> orientations;
 };
@@ -19,12 +19,13 @@ struct CoverProblem {
     // Bits run along the shorter side of the bounding box first, so that the search, which
     // always fills the lowest empty bit, works its way across the narrow side.
     bool rowsFirst = true;
-    int stride = 0;    // bits per line along the shorter side
-    int bitCount = 0;  // width * height
-    std::vector<int> regionBits;  // bit of each region cell
+    int stride = 0;              // bits per line along the shorter side
+    int bitCount = 0;            // width * height
+    std::vector<int> regionBits; // bit of each region cell
     std::vector<PieceType> types;
-    std::vector<bool> reachableSize;  // sizes that some sub-multiset of the pieces adds up to
-    std::vector<std::vector<int>> symmetryBits;  // per region symmetry: bit -> image bit (-1 off the region)
+    std::vector<bool> reachableSize; // sizes that some sub-multiset of the pieces adds up to
+    std::vector<std::vector<int>>
+        symmetryBits; // per region symmetry: bit -> image bit (-1 off the region)
 
     int bitOf(Cell cell) const;
     Cell cellOf(int bit) const;

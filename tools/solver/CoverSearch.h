@@ -9,37 +9,41 @@
 #include "BitBoard.h"
 #include "CoverProblem.h"
 
-template <int Words>
-class CoverSearch {
-public:
+template <int Words> class CoverSearch {
+  public:
     using Board = BitBoard<Words>;
 
     CoverSearch(const CoverProblem& problem, CoverMode mode, uint64_t nodeBudget)
         : problem_(problem), mode_(mode), nodeBudget_(nodeBudget) {
         layOutBoards();
         listPlacements();
-        for (const PieceType& type : problem_.types) remaining_.push_back(int(type.pieces.size()));
+        for (const PieceType& type : problem_.types)
+            remaining_.push_back(int(type.pieces.size()));
         result_.regionSymmetries = int(problem_.symmetryBits.size());
     }
 
     CoverResult run() {
-        bool cutSymmetry = mode_ == CoverMode::CountUpToSymmetry && problem_.symmetryBits.size() > 1;
+        bool cutSymmetry =
+            mode_ == CoverMode::CountUpToSymmetry && problem_.symmetryBits.size() > 1;
         int pinned = cutSymmetry ? choosePinnedType() : -1;
         if (pinned >= 0) {
             searchWithPinnedPiece(pinned);
         } else {
             if (cutSymmetry)
-                for (int g = 1; g < int(problem_.symmetryBits.size()); ++g) checkedSymmetries_.push_back(g);
+                for (int g = 1; g < int(problem_.symmetryBits.size()); ++g)
+                    checkedSymmetries_.push_back(g);
             search(blocked_);
         }
         return result_;
     }
 
-private:
+  private:
     struct Move {
         int type;
         Board mask;
-        bool operator<(const Move& o) const { return type != o.type ? type < o.type : mask < o.mask; }
+        bool operator<(const Move& o) const {
+            return type != o.type ? type < o.type : mask < o.mask;
+        }
         bool operator==(const Move& o) const { return type == o.type && mask == o.mask; }
     };
 
@@ -50,18 +54,21 @@ private:
             if (bit % problem_.stride != problem_.stride - 1) notLastInLine_.set(bit);
         }
         Board inRegion;
-        for (int bit : problem_.regionBits) inRegion.set(bit);
+        for (int bit : problem_.regionBits)
+            inRegion.set(bit);
         blocked_ = all_.andNot(inRegion);
     }
 
     // placements_[bit][type]: every placement of the type whose lowest bit is `bit`.
     void listPlacements() {
-        placements_.assign(problem_.bitCount, std::vector<std::vector<Board>>(problem_.types.size()));
+        placements_.assign(problem_.bitCount,
+                           std::vector<std::vector<Board>>(problem_.types.size()));
         int maxX = problem_.minX + problem_.width - 1, maxY = problem_.minY + problem_.height - 1;
         for (size_t t = 0; t < problem_.types.size(); ++t)
             for (const Shape& shape : problem_.types[t].orientations)
                 for (int y = problem_.minY; y <= maxY; ++y)
-                    for (int x = problem_.minX; x <= maxX; ++x) addPlacement(int(t), shape, x, y, maxX, maxY);
+                    for (int x = problem_.minX; x <= maxX; ++x)
+                        addPlacement(int(t), shape, x, y, maxX, maxY);
     }
 
     void addPlacement(int type, const Shape& shape, int x, int y, int maxX, int maxY) {
@@ -137,7 +144,8 @@ private:
 
     std::vector<Move> transformed(const std::vector<Move>& moves, int symmetry) const {
         std::vector<Move> out;
-        for (const Move& move : moves) out.push_back(Move{move.type, transformed(move.mask, symmetry)});
+        for (const Move& move : moves)
+            out.push_back(Move{move.type, transformed(move.mask, symmetry)});
         std::sort(out.begin(), out.end());
         return out;
     }

@@ -12,11 +12,12 @@ CoverResult runSearch(const CoverProblem& problem, CoverMode mode, uint64_t node
 
 int totalSize(const std::vector<Shape>& pieces) {
     int total = 0;
-    for (const Shape& piece : pieces) total += int(piece.size());
+    for (const Shape& piece : pieces)
+        total += int(piece.size());
     return total;
 }
 
-}  // namespace
+} // namespace
 
 CoverResult solveCover(const Shape& region, const std::vector<Shape>& pieces, CoverMode mode,
                        uint64_t nodeBudget) {
@@ -27,10 +28,15 @@ CoverResult solveCover(const Shape& region, const std::vector<Shape>& pieces, Co
         return none;
     }
     switch ((problem.bitCount + 63) / 64) {
-        case 1: return runSearch<1>(problem, mode, nodeBudget);
-        case 2: return runSearch<2>(problem, mode, nodeBudget);
-        case 3: return runSearch<3>(problem, mode, nodeBudget);
-        case 4: return runSearch<4>(problem, mode, nodeBudget);
-        default: return runSearch<5>(problem, mode, nodeBudget);
+    case 1:
+        return runSearch<1>(problem, mode, nodeBudget);
+    case 2:
+        return runSearch<2>(problem, mode, nodeBudget);
+    case 3:
+        return runSearch<3>(problem, mode, nodeBudget);
+    case 4:
+        return runSearch<4>(problem, mode, nodeBudget);
+    default:
+        return runSearch<5>(problem, mode, nodeBudget);
     }
 }

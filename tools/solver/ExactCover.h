@@ -7,14 +7,14 @@
 #include "Polyomino.h"
 
 enum class CoverMode {
-    CountAll,           // every covering, each placement of the pieces counted separately
-    FirstOnly,          // stop at the first covering and return it
-    CountUpToSymmetry,  // coverings that a symmetry of the region maps onto each other count once
+    CountAll,          // every covering, each placement of the pieces counted separately
+    FirstOnly,         // stop at the first covering and return it
+    CountUpToSymmetry, // coverings that a symmetry of the region maps onto each other count once
 };
 
 struct PlacedPiece {
-    int piece;    // index into the list of pieces
-    Shape cells;  // the region cells it covers
+    int piece;   // index into the list of pieces
+    Shape cells; // the region cells it covers
 };
 
 struct CoverResult {

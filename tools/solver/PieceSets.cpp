@@ -5,11 +5,12 @@ namespace {
 
 std::vector<NamedShape> fromPictures(const std::vector<std::pair<char, const char*>>& pictures) {
     std::vector<NamedShape> set;
-    for (const auto& [letter, picture] : pictures) set.push_back({letter, shapeFromPicture(picture)});
+    for (const auto& [letter, picture] : pictures)
+        set.push_back({letter, shapeFromPicture(picture)});
     return set;
 }
 
-}  // namespace
+} // namespace
 
 const std::vector<NamedShape>& trominoes() {
     static const std::vector<NamedShape> set = fromPictures({{'I', "###"}, {'L', "#.\n##"}});
@@ -42,8 +43,11 @@ const std::vector<NamedShape>& pentominoes() {
 
 std::vector<Shape> shapesOf(const std::vector<NamedShape>& set) {
     std::vector<Shape> shapes;
-    for (const NamedShape& named : set) shapes.push_back(named.shape);
+    for (const NamedShape& named : set)
+        shapes.push_back(named.shape);
     return shapes;
 }
 
-Shape squareBlock() { return shapeFromPicture("##\n##"); }
+Shape squareBlock() {
+    return shapeFromPicture("##\n##");
+}

@@ -6,7 +6,8 @@
 Cell transformCell(Cell cell, int symmetry) {
     Cell out = cell;
     if (symmetry & 4) out.x = -out.x;
-    for (int turn = 0; turn < (symmetry & 3); ++turn) out = Cell{-out.y, out.x};
+    for (int turn = 0; turn < (symmetry & 3); ++turn)
+        out = Cell{-out.y, out.x};
     return out;
 }
 
@@ -17,7 +18,8 @@ Shape normalizeShape(Shape shape) {
         minX = std::min(minX, cell.x);
         minY = std::min(minY, cell.y);
     }
-    for (Cell& cell : shape) cell = Cell{cell.x - minX, cell.y - minY};
+    for (Cell& cell : shape)
+        cell = Cell{cell.x - minX, cell.y - minY};
     std::sort(shape.begin(), shape.end());
     return shape;
 }
@@ -26,7 +28,8 @@ std::vector<Shape> shapeOrientations(const Shape& shape) {
     std::vector<Shape> orientations;
     for (int symmetry = 0; symmetry < 8; ++symmetry) {
         Shape turned;
-        for (const Cell& cell : shape) turned.push_back(transformCell(cell, symmetry));
+        for (const Cell& cell : shape)
+            turned.push_back(transformCell(cell, symmetry));
         turned = normalizeShape(turned);
         if (std::find(orientations.begin(), orientations.end(), turned) == orientations.end())
             orientations.push_back(turned);
@@ -57,6 +60,7 @@ Shape shapeFromPicture(const std::string& picture) {
 Shape rectangleRegion(int width, int height) {
     Shape region;
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) region.push_back(Cell{x, y});
+        for (int x = 0; x < width; ++x)
+            region.push_back(Cell{x, y});
     return region;
 }

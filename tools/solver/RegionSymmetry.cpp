@@ -15,11 +15,12 @@ Shape normalizedImage(const Shape& region, int symmetry) {
         minX = std::min(minX, image.back().x);
         minY = std::min(minY, image.back().y);
     }
-    for (Cell& cell : image) cell = Cell{cell.x - minX, cell.y - minY};
+    for (Cell& cell : image)
+        cell = Cell{cell.x - minX, cell.y - minY};
     return image;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::vector<int>> regionSymmetries(const Shape& region) {
     Shape base = normalizedImage(region, 0);

@@ -19,7 +19,8 @@ std::vector<RoomShape> collectShapes(const BoardCells& board) {
         for (int x = 0; x < boardColumns; ++x)
             if (board[boardLayer][x][y] > 0) byId[board[boardLayer][x][y]].push_back(Cell{x, y});
     std::vector<RoomShape> shapes;
-    for (const auto& [id, cells] : byId) shapes.push_back(RoomShape{id, cells});
+    for (const auto& [id, cells] : byId)
+        shapes.push_back(RoomShape{id, cells});
     return shapes;
 }
 
@@ -34,8 +35,8 @@ int partCount(const Shape& cells) {
         while (!todo.empty()) {
             Cell cell = todo.back();
             todo.pop_back();
-            for (Cell next : {Cell{cell.x + 1, cell.y}, Cell{cell.x - 1, cell.y}, Cell{cell.x, cell.y + 1},
-                              Cell{cell.x, cell.y - 1}})
+            for (Cell next : {Cell{cell.x + 1, cell.y}, Cell{cell.x - 1, cell.y},
+                              Cell{cell.x, cell.y + 1}, Cell{cell.x, cell.y - 1}})
                 if (left.erase(next)) todo.push_back(next);
         }
     }
@@ -50,7 +51,8 @@ void checkValues(const BoardCells& board, const LevelReadResult& reading, RoomAn
         room.problems.push_back("value outside -7..13 at " + cellName(Cell{x, y}));
     for (int x = 0; x < boardColumns; ++x)
         for (int y = 0; y < boardRows; ++y)
-            if (board[boardLayer][x][y] < lowestCellValue || board[boardLayer][x][y] > highestCellValue)
+            if (board[boardLayer][x][y] < lowestCellValue ||
+                board[boardLayer][x][y] > highestCellValue)
                 room.problems.push_back("value outside -7..13 at " + cellName(Cell{x, y}));
 }
 
@@ -60,47 +62,55 @@ void checkShapes(const BoardCells& board, RoomAnalysis& room) {
         blocks += int(shape.cells.size());
         int parts = partCount(shape.cells);
         if (parts > 1)
-            room.problems.push_back("id " + std::to_string(shape.id) + " is in " + std::to_string(parts) +
+            room.problems.push_back("id " + std::to_string(shape.id) + " is in " +
+                                    std::to_string(parts) +
                                     " separate parts: two shapes share it, or a shape is broken");
         for (const Cell& cell : shape.cells)
             if (isAreaCell(board, room.roomNumber, cell.x, cell.y)) {
-                room.problems.push_back("shape " + std::to_string(shape.id) + " starts inside the area at " +
-                                        cellName(cell));
+                room.problems.push_back("shape " + std::to_string(shape.id) +
+                                        " starts inside the area at " + cellName(cell));
                 break;
             }
     }
     if (room.area.empty()) room.problems.push_back("the frame encloses no cell");
     if (blocks != int(room.area.size()))
-        room.problems.push_back("the area has " + std::to_string(room.area.size()) + " cells, the shapes " +
-                                std::to_string(blocks) + " blocks");
+        room.problems.push_back("the area has " + std::to_string(room.area.size()) +
+                                " cells, the shapes " + std::to_string(blocks) + " blocks");
 }
 
 // Lays the covering on a copy of the board: the shapes leave their starting places.
-bool coveringPassesSolvedTest(const BoardCells& board, const RoomAnalysis& room, const CoverResult& found) {
+bool coveringPassesSolvedTest(const BoardCells& board, const RoomAnalysis& room,
+                              const CoverResult& found) {
     BoardCells solved;
     std::memcpy(solved, board, sizeof(BoardCells));
     for (const RoomShape& shape : room.shapes)
-        for (const Cell& cell : shape.cells) solved[boardLayer][cell.x][cell.y] = 0;
-    if (isPuzzleSolved(solved, room.roomNumber)) return false;  // an empty area must not count
+        for (const Cell& cell : shape.cells)
+            solved[boardLayer][cell.x][cell.y] = 0;
+    if (isPuzzleSolved(solved, room.roomNumber)) return false; // an empty area must not count
     for (const PlacedPiece& placed : found.firstSolution)
-        for (const Cell& cell : placed.cells) solved[boardLayer][cell.x][cell.y] = room.shapes[placed.piece].id;
+        for (const Cell& cell : placed.cells)
+            solved[boardLayer][cell.x][cell.y] = room.shapes[placed.piece].id;
     return isPuzzleSolved(solved, room.roomNumber);
 }
 
 void solveRoom(const BoardCells& board, RoomAnalysis& room, const AnalysisBudget& budget) {
     std::vector<Shape> pieces;
-    for (const RoomShape& shape : room.shapes) pieces.push_back(shape.cells);
+    for (const RoomShape& shape : room.shapes)
+        pieces.push_back(shape.cells);
     CoverResult found = solveCover(room.area, pieces, CoverMode::FirstOnly, budget.findNodes);
     room.decided = found.complete || found.solutions > 0;
     room.solvable = found.solutions > 0;
-    if (!room.decided) room.problems.push_back("no covering found within the search budget");
-    else if (!room.solvable) room.problems.push_back("unsolvable: no covering of the area by the shapes");
+    if (!room.decided)
+        room.problems.push_back("no covering found within the search budget");
+    else if (!room.solvable)
+        room.problems.push_back("unsolvable: no covering of the area by the shapes");
     else if (!coveringPassesSolvedTest(board, room, found))
         room.problems.push_back("a covering of the area does not pass the solved test");
-    if (room.solvable) room.count = solveCover(room.area, pieces, CoverMode::CountUpToSymmetry, budget.countNodes);
+    if (room.solvable)
+        room.count = solveCover(room.area, pieces, CoverMode::CountUpToSymmetry, budget.countNodes);
 }
 
-}  // namespace
+} // namespace
 
 RoomAnalysis analyzeRoom(const BoardCells& board, const LevelReadResult& reading, int roomNumber,
                          const AnalysisBudget& budget) {
@@ -124,10 +134,14 @@ std::vector<std::string> roomPicture(const BoardCells& board, int roomNumber) {
         std::string line;
         for (int x = 0; x < boardColumns; ++x) {
             int value = board[boardLayer][x][y];
-            if (value >= lowestCellValue && value < 0) line += borderChars[-value - 1];
-            else if (value > 0 && value <= highestCellValue) line += idChars[value - 1];
-            else if (value != 0) line += '?';
-            else line += isAreaCell(board, roomNumber, x, y) ? ':' : '.';
+            if (value >= lowestCellValue && value < 0)
+                line += borderChars[-value - 1];
+            else if (value > 0 && value <= highestCellValue)
+                line += idChars[value - 1];
+            else if (value != 0)
+                line += '?';
+            else
+                line += isAreaCell(board, roomNumber, x, y) ? ':' : '.';
         }
         lines.push_back(line);
     }

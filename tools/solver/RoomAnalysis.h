@@ -15,17 +15,17 @@ struct RoomShape {
 
 struct RoomAnalysis {
     int roomNumber = 0;
-    std::vector<RoomShape> shapes;  // by id
-    Shape area;                     // the cells the game wants filled
+    std::vector<RoomShape> shapes; // by id
+    Shape area;                    // the cells the game wants filled
     std::vector<std::string> problems;
     bool solvable = false;
-    bool decided = false;           // false when the search ran out of budget before an answer
-    CoverResult count;              // coverings up to the area's symmetries, maybe a lower bound
+    bool decided = false; // false when the search ran out of budget before an answer
+    CoverResult count;    // coverings up to the area's symmetries, maybe a lower bound
 };
 
 struct AnalysisBudget {
-    uint64_t findNodes = 50000000;  // for the first covering
-    uint64_t countNodes = 5000000;  // for counting them
+    uint64_t findNodes = 50000000; // for the first covering
+    uint64_t countNodes = 5000000; // for counting them
 };
 
 // Checks the layout as loaded (the reading result tells of values the loader refused), then

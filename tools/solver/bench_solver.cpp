@@ -33,21 +33,26 @@ std::vector<BenchCase> benchCases() {
         {"5x12", rectangleRegion(5, 12), twelve, CoverMode::CountUpToSymmetry},
         {"4x15", rectangleRegion(4, 15), twelve, CoverMode::CountUpToSymmetry},
         {"3x20", rectangleRegion(3, 20), twelve, CoverMode::CountUpToSymmetry},
-        {"8x8, 2x2 hole in the middle", squareWithCentralHole(), twelve, CoverMode::CountUpToSymmetry},
-        {"8x8 with the square block", rectangleRegion(8, 8), thirteen, CoverMode::CountUpToSymmetry},
+        {"8x8, 2x2 hole in the middle", squareWithCentralHole(), twelve,
+         CoverMode::CountUpToSymmetry},
+        {"8x8 with the square block", rectangleRegion(8, 8), thirteen,
+         CoverMode::CountUpToSymmetry},
         {"6x10 first covering", rectangleRegion(6, 10), twelve, CoverMode::FirstOnly},
     };
 }
 
 const char* modeName(CoverMode mode) {
     switch (mode) {
-        case CoverMode::CountAll: return "all";
-        case CoverMode::FirstOnly: return "first";
-        default: return "up to symmetry";
+    case CoverMode::CountAll:
+        return "all";
+    case CoverMode::FirstOnly:
+        return "first";
+    default:
+        return "up to symmetry";
     }
 }
 
-}  // namespace
+} // namespace
 
 int main() {
     std::printf("%-30s %-7s %-15s %10s %10s %12s %10s\n", "region", "pieces", "mode", "solutions",

@@ -23,8 +23,12 @@ struct Options {
 int roomNumberOf(const std::string& path) {
     size_t end = path.rfind(".lev");
     size_t start = end;
-    while (start > 0 && start != std::string::npos && isdigit(static_cast<unsigned char>(path[start - 1]))) --start;
-    return end == std::string::npos || start == end ? 0 : std::atoi(path.substr(start, end - start).c_str());
+    while (start > 0 && start != std::string::npos &&
+           isdigit(static_cast<unsigned char>(path[start - 1])))
+        --start;
+    return end == std::string::npos || start == end
+               ? 0
+               : std::atoi(path.substr(start, end - start).c_str());
 }
 
 Options parseOptions(int argc, char** argv) {
@@ -43,7 +47,8 @@ Options parseOptions(int argc, char** argv) {
         }
     }
     if (options.paths.empty())
-        for (int room = 1; room <= 36; ++room) options.paths.push_back("levels/level" + std::to_string(room) + ".lev");
+        for (int room = 1; room <= 36; ++room)
+            options.paths.push_back("levels/level" + std::to_string(room) + ".lev");
     return options;
 }
 
@@ -57,18 +62,22 @@ std::string countText(const RoomAnalysis& room) {
 
 void printRoom(const BoardCells& board, const RoomAnalysis& room, const std::string& path) {
     std::printf("Room %d (%s)\n", room.roomNumber, path.c_str());
-    for (const std::string& line : roomPicture(board, room.roomNumber)) std::printf("  %s\n", line.c_str());
+    for (const std::string& line : roomPicture(board, room.roomNumber))
+        std::printf("  %s\n", line.c_str());
     std::printf("  shapes:");
-    for (const RoomShape& shape : room.shapes) std::printf(" %d(%zu)", shape.id, shape.cells.size());
+    for (const RoomShape& shape : room.shapes)
+        std::printf(" %d(%zu)", shape.id, shape.cells.size());
     std::printf("\n  area: %zu cells\n", room.area.size());
-    for (const std::string& problem : room.problems) std::printf("  INVALID: %s\n", problem.c_str());
+    for (const std::string& problem : room.problems)
+        std::printf("  INVALID: %s\n", problem.c_str());
     if (room.problems.empty())
-        std::printf("  valid and solvable; coverings up to symmetry: %s\n\n", countText(room).c_str());
+        std::printf("  valid and solvable; coverings up to symmetry: %s\n\n",
+                    countText(room).c_str());
     else
         std::printf("\n");
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     Options options = parseOptions(argc, argv);
@@ -79,7 +88,8 @@ int main(int argc, char** argv) {
         LevelReadResult reading = readLevelFile(path.c_str(), board);
         int roomNumber = roomNumberOf(path);
         if (!reading.opened) {
-            std::printf("Room %d (%s)\n  INVALID: cannot open the file\n\n", roomNumber, path.c_str());
+            std::printf("Room %d (%s)\n  INVALID: cannot open the file\n\n", roomNumber,
+                        path.c_str());
             table.push_back(std::to_string(roomNumber) + " | - | - | cannot open");
             allGood = false;
             continue;
@@ -90,16 +100,19 @@ int main(int argc, char** argv) {
         auto expected = options.expected.find(roomNumber);
         if (good && expected != options.expected.end() &&
             (!room.count.complete || room.count.solutions != expected->second)) {
-            std::printf("  expected %llu coverings up to symmetry\n\n", (unsigned long long)expected->second);
+            std::printf("  expected %llu coverings up to symmetry\n\n",
+                        (unsigned long long)expected->second);
             good = false;
         }
         allGood = allGood && good;
         char row[160];
-        std::snprintf(row, sizeof row, "%4d | %6zu | %4zu | %-26s | %s", roomNumber, room.shapes.size(),
-                      room.area.size(), countText(room).c_str(), good ? "ok" : "INVALID");
+        std::snprintf(row, sizeof row, "%4d | %6zu | %4zu | %-26s | %s", roomNumber,
+                      room.shapes.size(), room.area.size(), countText(room).c_str(),
+                      good ? "ok" : "INVALID");
         table.push_back(row);
     }
     std::printf("room | shapes | area | solutions up to symmetry   | verdict\n");
-    for (const std::string& row : table) std::printf("%s\n", row.c_str());
+    for (const std::string& row : table)
+        std::printf("%s\n", row.c_str());
     return allGood ? 0 : 1;
 }
