@@ -1,0 +1,136 @@
+// Options: the two switches, the music they stop and start, the volume line, the saved file.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "MenuTestSupport.h"
+#include "app/ScreenOps.h"
+#include "app/Screens.h"
+#include "menus/MenuSounds.h"
+#include "menus/OptionsLines.h"
+
+namespace {
+
+std::string settingsFile() {
+    std::ifstream in("settings.dat");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class OptionsScreen : public testing::Test {
+  protected:
+    HeadlessGame game;
+};
+
+TEST_F(OptionsScreen, SwitchesFollowTheCursor) {
+    const struct {
+        const char* name;
+        std::vector<int> presses;
+        bool soundOn, musicOn;
+        bool musicPlays;
+        std::vector<int> sounds;
+    } cases[] = {
+        {"sound off", {8}, false, true, true, {selectSound}},
+        {"sound off and on", {12, 15}, true, true, true, {selectSound, selectSound}},
+        {"music off", {4, 18}, true, false, false, {menuMoveSound, selectSound}},
+        {"music off and on",
+         {4, 8, 8},
+         true,
+         true,
+         true,
+         {menuMoveSound, selectSound, selectSound}},
+        {"down twice stays on music", {4, 4, 8}, true, false, false, {menuMoveSound, selectSound}},
+        {"up from sound", {0, 8}, false, true, true, {selectSound}},
+        {"back up to sound",
+         {4, 0, 8},
+         false,
+         true,
+         true,
+         {menuMoveSound, menuMoveSound, selectSound}},
+    };
+    for (const auto& c : cases) {
+        gameContext.soundOn = gameContext.musicOn = true;
+        Mix_PlayMusic(gameContext.music[0], -1);
+        ScriptedPad pad;
+        int frame = 2;
+        pressAll(pad, frame, c.presses);
+        pad.tap(frame, 9);
+        runScreen(game, Options, runOptionsScreen, pad);
+        EXPECT_EQ(gameContext.soundOn, c.soundOn) << c.name;
+        EXPECT_EQ(gameContext.musicOn, c.musicOn) << c.name;
+        EXPECT_EQ(Mix_PlayingMusic() != 0, c.musicPlays) << c.name;
+        EXPECT_EQ(requestedSounds(), c.sounds) << c.name;
+        EXPECT_EQ(gameContext.gameState, Title) << c.name;
+    }
+}
+
+TEST_F(OptionsScreen, EveryWayOutWritesTheSettings) {
+    for (int button : {9, 13, 14}) {
+        std::filesystem::remove("settings.dat");
+        runScreen(game, Options, runOptionsScreen, ScriptedPad().tap(2, button));
+        EXPECT_EQ(gameContext.gameState, Title);
+        EXPECT_EQ(settingsFile(),
+                  "SoundOn=1\nMusicOn=1\nVolume=128\nStartScreenX=20\nStartScreenY=24\n")
+            << button;
+    }
+    ScriptedPad pad;
+    pad.tap(2, 8).tap(4, 4).tap(6, 8).tap(8, 17).tap(10, 17).tap(12, 13);
+    runScreen(game, Options, runOptionsScreen, pad);
+    EXPECT_EQ(settingsFile(),
+              "SoundOn=0\nMusicOn=0\nVolume=112\nStartScreenX=20\nStartScreenY=24\n");
+}
+
+// The volume line is checked where it is drawn, against the text it should read.
+TEST_F(OptionsScreen, VolumeLineFollowsTheButtonsInPercent) {
+    const struct {
+        int32_t volume;
+        const char* line;
+    } cases[] = {{128, "VOLUME: 100%"},
+                 {120, "VOLUME: 93%"},
+                 {64, "VOLUME: 50%"},
+                 {8, "VOLUME: 6%"},
+                 {0, "VOLUME: 0%"}};
+    for (auto c : cases) {
+        gameContext.volume = c.volume + 8;
+        if (c.volume == 128) gameContext.volume = 128; // 16 below changes nothing then
+        int button = c.volume == 128 ? 16 : 17;
+        int wrong = -1;
+        watchFrames([&](int frame) {
+            if (frame != 3) return;
+            SDL_Surface* reference = referenceSurface("graphics/paper.png");
+            drawText(reference, gameContext.font, c.line, int32_t(strlen(c.line)), 125, 80, 0,
+                     colorBlack);
+            wrong = differingPixels(reference, {125, 80, 195, 18});
+            SDL_FreeSurface(reference);
+        });
+        runScreen(game, Options, runOptionsScreen, ScriptedPad().tap(3, button).tap(5, 9));
+        EXPECT_EQ(volumeLine(gameContext.volume), c.line);
+        EXPECT_EQ(wrong, 0) << c.line;
+    }
+}
+
+TEST_F(OptionsScreen, CursorNeverReachesTheVolumeLine) {
+    const struct {
+        std::vector<int> moves;
+        int y;
+    } cases[] = {{{}, 42}, {{4}, 62}, {{4, 4}, 62}, {{4, 4, 4, 0}, 42}};
+    for (const auto& c : cases) {
+        ScriptedPad pad;
+        int frame = 2;
+        pressAll(pad, frame, c.moves);
+        pad.tap(frame + 1, 9);
+        bool seen = false;
+        int look = frame;
+        watchFrames([&](int f) {
+            if (f == look) seen = keyedPictureAt("graphics/optionsselect.png", 100, c.y);
+        });
+        runScreen(game, Options, runOptionsScreen, pad);
+        EXPECT_TRUE(seen) << c.moves.size() << " moves";
+    }
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+// The roads of play through the front-end screens, run one screen after another as the state
+// loop does, up to the walk to the next room.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "MenuTestSupport.h"
+#include "app/Screens.h"
+#include "menus/PasswordTable.h"
+
+namespace {
+
+// Runs the front-end screens in turn until the state names another part of the game, and
+// returns the states visited.
+std::vector<GameState> runFrontEnd(HeadlessGame& game, GameState start, const ScriptedPad& pad) {
+    const std::map<GameState, void (*)()> screens = {
+        {Title, runTitleScreen},     {Story, runStoryScreen},     {Password, runPasswordEntry},
+        {Options, runOptionsScreen}, {Credits, runCreditsScreen}, {Intro, runIntroScreen},
+        {StageSelect, runRoomSelect}};
+    gameContext.gameState = start;
+    resetFrames();
+    pad.install();
+    game.setFrameLimit(5000);
+    std::vector<GameState> visited;
+    while (screens.count(gameContext.gameState)) {
+        visited.push_back(gameContext.gameState);
+        captureStdout(screens.at(gameContext.gameState));
+    }
+    return visited;
+}
+
+class RoadOfPlay : public testing::Test {
+  protected:
+    HeadlessGame game;
+};
+
+TEST_F(RoadOfPlay, NewGameTellsTheFirstStoryThenWalks) {
+    gameContext.roomNumber = 9;
+    ScriptedPad pad;
+    pad.tap(40, 8).tap(45, 12).tap(50, 12); // intro ends by itself after 35 frames
+    std::vector<GameState> visited = runFrontEnd(game, Intro, pad);
+    EXPECT_EQ(visited, (std::vector<GameState>{Intro, Title, Story}));
+    EXPECT_EQ(gameContext.gameState, NextStage);
+    EXPECT_EQ(gameContext.roomNumber, 0);
+}
+
+TEST_F(RoadOfPlay, PasswordResumesThroughItsStory) {
+    ScriptedPad pad;
+    int frame = 3;
+    pressAll(pad, frame, {4, 8});
+    frame += 3;
+    GridPlace place{0, 0};
+    typeWord(pad, frame, place, passwordTable[11]);
+    frame += 4;
+    pressAll(pad, frame, {12, 12});
+    std::vector<GameState> visited = runFrontEnd(game, Title, pad);
+    EXPECT_EQ(visited, (std::vector<GameState>{Title, Password, Story}));
+    EXPECT_EQ(gameContext.gameState, NextStage);
+    EXPECT_EQ(gameContext.roomNumber, 11);
+}
+
+TEST_F(RoadOfPlay, RoomSelectWordOpensTheRoomListAndLeadsToAStory) {
+    ScriptedPad pad;
+    int frame = 3;
+    pressAll(pad, frame, {4, 8});
+    frame += 3;
+    GridPlace place{0, 0};
+    typeWord(pad, frame, place, "RUSK");
+    frame += 4;
+    pressAll(pad, frame, {4, 4, 4, 6, 6, 8}); // Room 12, after which story 1 is told
+    frame += 4;
+    pressAll(pad, frame, {13});
+    std::vector<GameState> visited = runFrontEnd(game, Title, pad);
+    EXPECT_EQ(visited, (std::vector<GameState>{Title, Password, StageSelect, Story}));
+    EXPECT_EQ(gameContext.gameState, NextStage);
+    EXPECT_EQ(gameContext.roomNumber, 11);
+}
+
+TEST_F(RoadOfPlay, OptionsReturnToTheTitleWithTheSettingsWritten) {
+    std::filesystem::remove("settings.dat");
+    ScriptedPad pad;
+    int frame = 3;
+    pressAll(pad, frame, {4, 4, 8});
+    frame += 3;
+    pressAll(pad, frame, {4, 8, 9});
+    frame += 3;
+    pressAll(pad, frame, {9});
+    std::vector<GameState> visited = runFrontEnd(game, Title, pad);
+    EXPECT_EQ(visited, (std::vector<GameState>{Title, Options, Title}));
+    EXPECT_EQ(gameContext.gameState, Quit);
+    EXPECT_TRUE(std::filesystem::exists("settings.dat"));
+    EXPECT_FALSE(gameContext.musicOn);
+}
+
+TEST_F(RoadOfPlay, LastStoryLeadsThroughTheCreditsToTheTitle) {
+    gameContext.roomNumber = 36;
+    ScriptedPad pad;
+    pad.tap(3, 12).tap(8, 8).tap(13, 9);
+    std::vector<GameState> visited = runFrontEnd(game, Story, pad);
+    EXPECT_EQ(visited, (std::vector<GameState>{Story, Credits, Title}));
+    EXPECT_EQ(gameContext.gameState, Quit);
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+// Room select: the room each cursor walk picks, the edges, leaving, and the cursor's place.
+#include <gtest/gtest.h>
+
+#include "MenuTestSupport.h"
+#include "app/Screens.h"
+#include "menus/MenuSounds.h"
+
+namespace {
+
+class RoomSelect : public testing::Test {
+  protected:
+    HeadlessGame game;
+};
+
+std::vector<int> repeat(int count, int button) {
+    return std::vector<int>(count, button);
+}
+
+std::vector<int> join(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(RoomSelect, PickingARoomStoresItsIndex) {
+    const struct {
+        const char* name;
+        std::vector<int> moves;
+        int pick;
+        int32_t roomNumber;
+        int moveSounds;
+    } cases[] = {
+        {"at once", {}, 8, 0, 0},
+        {"up and left refused", {0, 2}, 12, 0, 0},
+        {"right to the edge", repeat(3, 6), 15, 2, 2},
+        {"room 6", {6, 6, 4}, 18, 5, 3},
+        {"down to the edge", repeat(12, 4), 8, 33, 11},
+        {"last room", join(repeat(11, 4), {6, 6, 6}), 8, 35, 13},
+        {"back again", join(repeat(5, 4), {0, 6, 2}), 8, 12, 8},
+    };
+    for (const auto& c : cases) {
+        Mix_PlayMusic(gameContext.music[0], -1);
+        ScriptedPad pad;
+        int frame = 2;
+        pressAll(pad, frame, c.moves);
+        pad.tap(frame, c.pick);
+        runScreen(game, StageSelect, runRoomSelect, pad);
+        EXPECT_EQ(gameContext.gameState, Story) << c.name;
+        EXPECT_EQ(gameContext.roomNumber, c.roomNumber) << c.name;
+        std::vector<int> sounds = join(repeat(c.moveSounds, menuMoveSound), {selectSound});
+        EXPECT_EQ(requestedSounds(), sounds) << c.name;
+        EXPECT_EQ(Mix_PlayingMusic(), 0) << c.name;
+    }
+}
+
+TEST_F(RoomSelect, BackButtonsLeaveTheRoomNumberAlone) {
+    for (int button : {9, 13, 14}) {
+        gameContext.roomNumber = 20;
+        Mix_PlayMusic(gameContext.music[0], -1);
+        runScreen(game, StageSelect, runRoomSelect, ScriptedPad().tap(2, 4).tap(4, button));
+        EXPECT_EQ(gameContext.gameState, Title) << button;
+        EXPECT_EQ(gameContext.roomNumber, 20) << button;
+        EXPECT_NE(Mix_PlayingMusic(), 0) << button;
+    }
+}
+
+TEST_F(RoomSelect, CursorStandsRightOfItsLabel) {
+    const struct {
+        std::vector<int> moves;
+        int x, y;
+    } cases[] = {{{}, 102, 42}, {{6, 4}, 184, 56}, {join(repeat(11, 4), repeat(2, 6)), 266, 196}};
+    for (const auto& c : cases) {
+        ScriptedPad pad;
+        int frame = 2;
+        pressAll(pad, frame, c.moves);
+        pad.tap(frame + 1, 9);
+        bool seen = false;
+        int look = frame;
+        watchFrames([&](int f) {
+            if (f == look) seen = keyedPictureAt("graphics/select.png", c.x, c.y);
+        });
+        runScreen(game, StageSelect, runRoomSelect, pad);
+        EXPECT_TRUE(seen) << c.x << "," << c.y;
+    }
+}
+
+} // namespace

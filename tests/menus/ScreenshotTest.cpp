@@ -1,0 +1,55 @@
+// Pictures of every front-end screen, written when PENTACOVE_SHOTS names a folder, to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "MenuTestSupport.h"
+#include "app/Screens.h"
+#include "menus/PasswordTable.h"
+
+namespace {
+
+struct Shot {
+    const char* name;
+    GameState state;
+    void (*screen)();
+    int frame; // the frame to keep
+    std::vector<std::pair<int, int>> taps;
+    int32_t roomNumber;
+};
+
+TEST(Screenshots, EveryFrontEndScreen) {
+    const char* folder = std::getenv("PENTACOVE_SHOTS");
+    if (!folder) GTEST_SKIP() << "set PENTACOVE_SHOTS to a folder to write the pictures";
+    const Shot shots[] = {
+        {"intro-wipe1", Intro, runIntroScreen, 8, {}, 0},
+        {"intro-logo", Intro, runIntroScreen, 16, {}, 0},
+        {"intro-wipe2", Intro, runIntroScreen, 20, {}, 0},
+        {"intro-wipe3", Intro, runIntroScreen, 29, {}, 0},
+        {"title", Title, runTitleScreen, 4, {{2, 4}}, 0},
+        {"password", Password, runPasswordEntry, 12, {{2, 6}, {4, 12}, {6, 4}, {8, 12}}, 0},
+        {"options", Options, runOptionsScreen, 4, {{2, 4}}, 0},
+        {"roomselect", StageSelect, runRoomSelect, 6, {{2, 4}, {4, 6}}, 0},
+        {"story0", Story, runStoryScreen, 260, {}, 0},
+        {"story3-last", Story, runStoryScreen, 260, {{2, 12}, {4, 12}}, 35},
+        {"story4", Story, runStoryScreen, 260, {}, 36},
+        {"credits", Credits, runCreditsScreen, 400, {}, 0},
+    };
+    for (const Shot& shot : shots) {
+        HeadlessGame game;
+        gameContext.roomNumber = shot.roomNumber;
+        ScriptedPad pad;
+        for (auto [frame, button] : shot.taps)
+            pad.tap(frame, button);
+        pad.tap(shot.frame + 1, 9);
+        std::string path = std::string(folder) + "/menus-" + shot.name + ".png";
+        watchFrames([&](int f) {
+            if (f == shot.frame) {
+                EXPECT_TRUE(savePng(gameContext.backSurface, path)) << path;
+            }
+        });
+        runScreen(game, shot.state, shot.screen, pad);
+    }
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+// The title menu: entries, cursor edges and sounds, music, volume and the picture position.
+#include <gtest/gtest.h>
+
+#include "MenuTestSupport.h"
+#include "app/Screens.h"
+#include "menus/MenuSounds.h"
+#include "platform/VideoQuery.h"
+
+namespace {
+
+class TitleScreen : public testing::Test {
+  protected:
+    HeadlessGame game;
+};
+
+TEST_F(TitleScreen, EntriesLeadToTheirScreens) {
+    const struct {
+        std::vector<int> moves;
+        int choose;
+        GameState state;
+        std::vector<int> sounds;
+    } cases[] = {
+        {{}, 8, Story, {selectSound}},
+        {{4}, 12, Password, {menuMoveSound, selectSound}},
+        {{4, 4}, 15, Options, {menuMoveSound, menuMoveSound, selectSound}},
+        {{4, 4, 4}, 18, Credits, {menuMoveSound, menuMoveSound, menuMoveSound, selectSound}},
+        {{4, 4, 4, 4}, 8, Credits, {menuMoveSound, menuMoveSound, menuMoveSound, selectSound}},
+        {{0}, 8, Story, {selectSound}},
+        {{4, 0, 0}, 8, Story, {menuMoveSound, menuMoveSound, selectSound}},
+        {{4, 2, 6, 13, 14}, 8, Password, {menuMoveSound, selectSound}},
+        {{}, 9, Quit, {}},
+    };
+    for (const auto& c : cases) {
+        gameContext.roomNumber = 17;
+        ScriptedPad pad;
+        int frame = 2;
+        pressAll(pad, frame, c.moves);
+        pad.tap(frame, c.choose);
+        ScreenRun run = runScreen(game, Title, runTitleScreen, pad);
+        EXPECT_EQ(gameContext.gameState, c.state) << "after " << c.moves.size() << " moves";
+        EXPECT_EQ(requestedSounds(), c.sounds) << "after " << c.moves.size() << " moves";
+        EXPECT_EQ(gameContext.roomNumber, c.state == Story ? 0 : 17);
+        EXPECT_EQ(run.frames, frame + 1);
+    }
+}
+
+TEST_F(TitleScreen, CursorStandsBesideEachEntry) {
+    const int rows[] = {66, 100, 136, 175};
+    ScriptedPad pad;
+    int frame = 2;
+    pressAll(pad, frame, {4, 4, 4}, 3);
+    pad.tap(frame, 9);
+    std::vector<int> seenAt;
+    watchFrames([&](int f) {
+        for (int entry = 0; entry < 4; ++entry)
+            if (f == 3 * entry + 1 && keyedPictureAt("graphics/titleselector.png", 71, rows[entry]))
+                seenAt.push_back(entry + 1);
+    });
+    runScreen(game, Title, runTitleScreen, pad);
+    EXPECT_EQ(seenAt, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST_F(TitleScreen, TitleMusicStartsOnlyIntoSilence) {
+    ASSERT_TRUE(gameContext.audioAvailable);
+    const struct {
+        bool musicOn;
+        bool playingBefore;
+        bool playingAfter;
+    } cases[] = {{true, false, true}, {false, false, false}, {true, true, true}};
+    for (const auto& c : cases) {
+        gameContext.musicOn = c.musicOn;
+        Mix_HaltMusic();
+        if (c.playingBefore) Mix_PlayMusic(gameContext.music[3], -1);
+        runScreen(game, Title, runTitleScreen, ScriptedPad().tap(2, 9));
+        EXPECT_EQ(Mix_PlayingMusic() != 0, c.playingAfter) << c.musicOn << c.playingBefore;
+    }
+}
+
+TEST_F(TitleScreen, VolumeButtonsStepByEight) {
+    const struct {
+        int32_t before;
+        int button;
+        int32_t after;
+    } cases[] = {{128, 16, 128}, {120, 16, 128}, {124, 16, 132}, {0, 17, 0}, {128, 17, 120}};
+    for (auto c : cases) {
+        gameContext.volume = c.before;
+        runScreen(game, Title, runTitleScreen, ScriptedPad().tap(2, c.button).tap(4, 9));
+        EXPECT_EQ(gameContext.volume, c.after) << c.before << " button " << c.button;
+    }
+}
+
+TEST_F(TitleScreen, PictureStaysOnAFullSizeDisplay) {
+    gameContext.screenOffsetX = gameContext.screenOffsetY = 0;
+    ScriptedPad pad;
+    pad.press(2, 10);
+    int frame = 3;
+    pressAll(pad, frame, {0, 2, 4, 6});
+    pad.tap(frame, 9);
+    runScreen(game, Title, runTitleScreen, pad);
+    EXPECT_EQ(gameContext.screenOffsetX, 0);
+    EXPECT_EQ(gameContext.screenOffsetY, 0);
+}
+
+// Forces the TV answer for as long as it lives; declared before the game so it starts first.
+struct TvOutputForced {
+    TvOutputForced() { forceTvOutput(true); }
+    ~TvOutputForced() { forceTvOutput(false); }
+};
+
+class TitleScreenOnTv : public testing::Test {
+  protected:
+    TvOutputForced tv;
+    HeadlessGame game;
+};
+
+TEST_F(TitleScreenOnTv, ReleasingADirectionWithButton10HeldMovesThePicture) {
+    ASSERT_EQ(gameContext.screen->w, 360);
+    const struct {
+        const char* name;
+        bool hold10;
+        std::vector<int> taps;
+        int32_t x, y; // from (20, 24)
+    } cases[] = {
+        {"without button 10", false, {0, 2, 4, 6}, 20, 24},
+        {"up and left", true, {0, 0, 2}, 18, 20},
+        {"down and right", true, {4, 6, 6, 6}, 26, 26},
+        {"to the right edge", true, std::vector<int>(25, 6), 40, 24},
+        {"to the top edge", true, std::vector<int>(15, 0), 20, 0},
+    };
+    for (const auto& c : cases) {
+        gameContext.screenOffsetX = 20;
+        gameContext.screenOffsetY = 24;
+        ScriptedPad pad;
+        if (c.hold10) pad.press(2, 10);
+        int frame = 3;
+        pressAll(pad, frame, c.taps);
+        pad.release(frame, 10).tap(frame + 2, 6).tap(frame + 4, 9);
+        runScreen(game, Title, runTitleScreen, pad);
+        EXPECT_EQ(gameContext.screenOffsetX, c.x) << c.name;
+        EXPECT_EQ(gameContext.screenOffsetY, c.y) << c.name;
+    }
+}
+
+TEST_F(TitleScreenOnTv, MenuStillMovesWhileButton10IsHeld) {
+    ScriptedPad pad;
+    pad.press(2, 10).press(4, 4);
+    pad.tap(6, 8).release(8, 10);
+    runScreen(game, Title, runTitleScreen, pad);
+    EXPECT_EQ(gameContext.gameState, Password);
+    EXPECT_EQ(gameContext.screenOffsetY, 24) << "the direction is still held";
+}
+
+} // namespace
