@@ -1,0 +1,24 @@
+// Loading a room's level file into the game's board and saying how it went.
+#include "puzzle/LevelLoader.h"
+
+#include <cstdio>
+
+#include "app/GameContext.h"
+#include "puzzle/LevelFile.h"
+
+void loadLevel() {
+    char path[64];
+    snprintf(path, sizeof path, "./levels/level%d.lev", gameContext.roomNumber);
+    LevelReadResult result = readLevelFile(path, gameContext.board);
+    if (!result.opened) {
+        printf("File load Failed:%s\n", path);
+        return;
+    }
+    printf("File load Success:%s\n", path);
+    for (const auto& cell : result.outOfRangeCells)
+        printf("Level file %s: cell (%d, %d) holds a value outside -7..13, left empty\n", path,
+               cell.first, cell.second);
+    if (result.valuesRead < levelFileValues)
+        printf("Level file %s: only %d of %d values could be read, the rest left empty\n", path,
+               result.valuesRead, levelFileValues);
+}
