@@ -12,6 +12,7 @@ OGG_QUALITY = "2"
 OGG_SERIAL = "20240525"  # a fixed stream serial keeps the Ogg files identical from build to build
 EFFECT_PEAK = 0.5  # -6 dBFS: a few effects together with the music stay clear of clipping
 MUSIC_PEAK = 0.6  # about -4.4 dBFS before encoding; the encoder adds a little overshoot
+SEAM_LIMIT = 0.06  # about -24 dBFS: a step this large from the last frame to the first clicks
 EDGE_LIMIT = 0.002  # an effect must start and end this close to silence, or it clicks
 
 
@@ -69,11 +70,6 @@ def seamJump(frames):
     return float(np.abs(frames[0] - frames[-1]).max())
 
 
-def typicalJump(frames):
-    """The step between neighbouring frames that 99.9% of the tune stays under."""
-    return float(np.percentile(np.abs(np.diff(frames, axis=0)).max(axis=1), 99.9))
-
-
 def tuneProblems(name, frames, expectedFrames):
     """Reasons a decoded tune would not loop cleanly or would clip, or [] when it is fine."""
     problems = []
@@ -82,9 +78,9 @@ def tuneProblems(name, frames, expectedFrames):
         problems.append(f"{name}: {seconds:.1f} s long, not 30 to 90 s")
     if len(frames) != expectedFrames:
         problems.append(f"{name}: decodes to {len(frames)} frames, rendered {expectedFrames}")
-    jump, typical = seamJump(frames), typicalJump(frames)
-    if jump > max(typical, 0.02):
-        problems.append(f"{name}: loop seam jumps {jump:.4f}, music itself stays under {typical:.4f}")
+    jump = seamJump(frames)
+    if jump > SEAM_LIMIT:
+        problems.append(f"{name}: loop seam jumps {jump:.4f}, more than {SEAM_LIMIT}")
     if np.abs(frames).max() >= 0.999:
         problems.append(f"{name}: decoded tune clips")
     return problems
