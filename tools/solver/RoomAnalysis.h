@@ -25,7 +25,7 @@ struct RoomAnalysis {
 
 struct AnalysisBudget {
     uint64_t findNodes = 50000000; // for the first covering
-    uint64_t countNodes = 5000000; // for counting them
+    uint64_t countNodes = 20000000; // for counting them
 };
 
 // Checks the layout as loaded (the reading result tells of values the loader refused), then

@@ -2,7 +2,9 @@
 //
 // Usage: levelcheck [--budget NODES] [--expect ROOM=COUNT]... [level files]
 // Without files it checks levels/level1.lev .. levels/level36.lev. It exits with status 1 when
-// a room is invalid or unsolvable, or when an expected count (up to symmetry) differs.
+// a room is invalid or unsolvable, or when an expected count (up to symmetry) differs. The
+// budget caps the counting search of each room (20 million nodes unless given); a count cut
+// short is printed as a lower bound.
 #include <cstdio>
 #include <cstdlib>
 #include <map>
