@@ -9,7 +9,9 @@ Cloud::Cloud(int x, int y, float speed, bool small)
     : drift(makeCloudDrift(x, y, speed, small)),
       image(loadKeyedImage(small ? "./graphics/kol-smallcloud.png" : "./graphics/kol-cloud.png")) {}
 
-Cloud::~Cloud() { freeImage(image); }
+Cloud::~Cloud() {
+    freeImage(image);
+}
 
 void Cloud::draw() {
     const CloudSpan span = visibleCloudSpan(drift);

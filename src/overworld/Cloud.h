@@ -6,7 +6,7 @@
 struct SDL_Surface;
 
 class Cloud {
-public:
+  public:
     Cloud(int x, int y, float speed, bool small);
     ~Cloud();
     Cloud(const Cloud&) = delete;
@@ -17,7 +17,7 @@ public:
     void draw();
     float getX() const { return drift.x; }
 
-private:
+  private:
     CloudDrift drift;
     SDL_Surface* image;
 };

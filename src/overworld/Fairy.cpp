@@ -10,7 +10,9 @@ Fairy::Fairy(int x, int y, int ticksPerFrame)
     : x(x), y(y), frameWidth(fairyFrameWidth), frameHeight(fairyFrameHeight),
       ticksPerFrame(ticksPerFrame), image(loadKeyedImage("./graphics/kol-fairy.png")) {}
 
-Fairy::~Fairy() { freeImage(image); }
+Fairy::~Fairy() {
+    freeImage(image);
+}
 
 void Fairy::update() {
     if (hidden) return;

@@ -4,7 +4,7 @@
 struct SDL_Surface;
 
 class Fairy {
-public:
+  public:
     Fairy(int x, int y, int ticksPerFrame);
     ~Fairy();
     Fairy(const Fairy&) = delete;
@@ -17,7 +17,7 @@ public:
     // A hidden fairy is neither drawn nor animated.
     void setHidden(bool value) { hidden = value; }
 
-private:
+  private:
     bool hidden = false;
     int x;
     int y;

@@ -10,4 +10,6 @@ constexpr int fairyFrameCount = 2;
 void advanceFairyFrame(int& tick, int& frame, int ticksPerFrame);
 
 // Left edge of a frame in the fairy's picture, where the frames lie side by side.
-inline int fairyFrameLeft(int frame) { return fairyFrameWidth * frame; }
+inline int fairyFrameLeft(int frame) {
+    return fairyFrameWidth * frame;
+}

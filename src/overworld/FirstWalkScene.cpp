@@ -16,12 +16,12 @@ constexpr int stageMusic = 4;
 
 // Everything the first walk owns, built in set-up order and released in reverse.
 class FirstWalk {
-public:
+  public:
     FirstWalk();
     ~FirstWalk();
     void runFrame();
 
-private:
+  private:
     void handleEvents();
 
     PlayerFigure figure{225, 167, 225, 268};
@@ -89,5 +89,6 @@ void FirstWalk::handleEvents() {
 
 void runFirstWalkScene() {
     FirstWalk walk;
-    while (gameContext.gameState == NextStage) walk.runFrame();
+    while (gameContext.gameState == NextStage)
+        walk.runFrame();
 }

@@ -32,12 +32,16 @@ int stepBridge(BridgeState& bridge, int imageWidth, int figureX, bool& startSoun
 // The fairy's place on the path; the figure touches her when its right edge reaches her.
 constexpr int fairyX = 172;
 constexpr int fairyY = 160;
-inline bool touchesFairy(int figureX, int figureWidth) { return figureX + figureWidth >= fairyX; }
+inline bool touchesFairy(int figureX, int figureWidth) {
+    return figureX + figureWidth >= fairyX;
+}
 
 // The password text is centred at the top and shown once the spaceship has passed its left
 // edge.
 constexpr int passwordY = 25;
-inline int passwordLeft(int textWidth) { return 160 - textWidth / 2; }
+inline int passwordLeft(int textWidth) {
+    return 160 - textWidth / 2;
+}
 inline bool passwordShown(int textWidth, int spaceshipX) {
     return passwordLeft(textWidth) < spaceshipX;
 }

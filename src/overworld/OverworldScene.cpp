@@ -31,12 +31,12 @@ const char* passwordFor(int roomNumber) {
 // Everything one visit owns. Members are built in the order the scene sets itself up and
 // released in the reverse order; the block is declared first so that it goes last.
 class OverworldVisit {
-public:
+  public:
     OverworldVisit();
     ~OverworldVisit();
     void runFrame();
 
-private:
+  private:
     void handleEvents();
     void enter();
     void drawBridge();
@@ -173,7 +173,8 @@ void OverworldVisit::drawPassword() {
 void runOverworldScene() {
     {
         OverworldVisit visit;
-        while (gameContext.gameState == NextStage) visit.runFrame();
+        while (gameContext.gameState == NextStage)
+            visit.runFrame();
     }
     std::printf("Next Stage level 1 - 35 Ended\n");
 }

@@ -6,7 +6,7 @@
 struct SDL_Surface;
 
 class PlayerFigure {
-public:
+  public:
     PlayerFigure(int x, int y, int minX, int maxX);
     ~PlayerFigure();
     PlayerFigure(const PlayerFigure&) = delete;
@@ -24,7 +24,7 @@ public:
     int getState() const { return motion.state; }
     void setState(int state) { motion.state = state; }
 
-private:
+  private:
     SDL_Surface* figureImage;
     SDL_Surface* shadowImage;
     FigureMotion motion;

@@ -29,4 +29,6 @@ SDL_Surface* renderRoomPlate(int roomNumber) {
     return renderSceneText(digits, colorBlack);
 }
 
-void drawSceneText(SDL_Surface* text, int x, int y) { blitImage(text, nullptr, x, y); }
+void drawSceneText(SDL_Surface* text, int x, int y) {
+    blitImage(text, nullptr, x, y);
+}

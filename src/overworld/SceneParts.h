@@ -7,11 +7,11 @@
 
 // The scene's clouds, moved and drawn in the same order every frame.
 class SceneClouds {
-public:
+  public:
     SceneClouds();
     void updateAndDraw();
 
-private:
+  private:
     Cloud clouds[4];
 };
 

@@ -9,8 +9,14 @@
 Spaceship::Spaceship()
     : x(spaceshipStartX), y(spaceshipY), image(loadKeyedImage("./graphics/spaceship.png")) {}
 
-Spaceship::~Spaceship() { freeImage(image); }
+Spaceship::~Spaceship() {
+    freeImage(image);
+}
 
-void Spaceship::update() { x = nextSpaceshipX(x); }
+void Spaceship::update() {
+    x = nextSpaceshipX(x);
+}
 
-void Spaceship::draw() { blitImage(image, nullptr, x, y); }
+void Spaceship::draw() {
+    blitImage(image, nullptr, x, y);
+}

@@ -4,7 +4,7 @@
 struct SDL_Surface;
 
 class Spaceship {
-public:
+  public:
     Spaceship();
     ~Spaceship();
     Spaceship(const Spaceship&) = delete;
@@ -14,7 +14,7 @@ public:
     void draw();
     int getX() const { return x; }
 
-private:
+  private:
     int x;
     int y;
     SDL_Surface* image;

@@ -7,4 +7,6 @@ constexpr int spaceshipStopX = 352;
 constexpr int spaceshipSpeed = 3;
 
 // One update: 3 pixels to the right until it rests at 352, past the right edge.
-inline int nextSpaceshipX(int x) { return x < spaceshipStopX ? x + spaceshipSpeed : x; }
+inline int nextSpaceshipX(int x) {
+    return x < spaceshipStopX ? x + spaceshipSpeed : x;
+}

@@ -7,7 +7,9 @@
 
 #include "app/ScreenOps.h"
 
-StageBlock::~StageBlock() { freeImage(image); }
+StageBlock::~StageBlock() {
+    freeImage(image);
+}
 
 void StageBlock::load(int imageNumber) {
     char path[64];

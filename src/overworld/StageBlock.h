@@ -6,7 +6,7 @@
 struct SDL_Surface;
 
 class StageBlock {
-public:
+  public:
     StageBlock() = default;
     ~StageBlock();
     StageBlock(const StageBlock&) = delete;
@@ -23,7 +23,7 @@ public:
     void setLanded() { fall.landed = true; }
     bool reachedFigure(int figureY) const { return blockReachedFigure(fall, figureY); }
 
-private:
+  private:
     BlockFall fall;
     SDL_Surface* image = nullptr;
     // Whether load was called; the picture itself may still be missing.

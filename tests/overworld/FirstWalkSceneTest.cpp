@@ -7,7 +7,7 @@
 namespace {
 
 class FirstWalk : public testing::Test {
-protected:
+  protected:
     void SetUp() override { game.setFrameLimit(3000); }
     HeadlessGame game;
 };

@@ -22,7 +22,7 @@ constexpr int lastHeldFrame = touchFrame + 55;
 constexpr int giftDoorFrame = 134;
 
 class OverworldGift : public testing::Test {
-protected:
+  protected:
     void SetUp() override { game.setFrameLimit(3000); }
     HeadlessGame game;
 };
@@ -38,8 +38,8 @@ TEST_P(GiftRooms, FigureIsHeldAtTheFairyWhileTheBlockFalls) {
     ScriptedPad pad = walkRight();
     pad.tap(giftDoorFrame - 1, ButtonStart).tap(giftDoorFrame, ButtonStart);
     const SceneRun run =
-        runScene(GetParam().roomNumber, pad, {touchFrame - 1, touchFrame + 1, 60, 89,
-                                              lastHeldFrame, lastHeldFrame + 1});
+        runScene(GetParam().roomNumber, pad,
+                 {touchFrame - 1, touchFrame + 1, 60, 89, lastHeldFrame, lastHeldFrame + 1});
     EXPECT_EQ(run.roomNumber, GetParam().roomNumber + 1);
     EXPECT_EQ(run.frames, giftDoorFrame + 21);
     EXPECT_EQ(run.output, std::string("Sound Played\nEntered building") + endLine);
@@ -51,15 +51,15 @@ TEST_P(GiftRooms, FigureIsHeldAtTheFairyWhileTheBlockFalls) {
     for (int frame : {touchFrame + 1, 60, lastHeldFrame})
         EXPECT_EQ(mismatchedPixels(run.shots.at(frame).get(), sheet.get(), heldPose, 150, 167), 0)
             << "held at x 150 in frame " << frame;
-    EXPECT_NE(mismatchedPixels(run.shots.at(lastHeldFrame + 1).get(), sheet.get(), heldPose, 150,
-                               167),
-              0);
+    EXPECT_NE(
+        mismatchedPixels(run.shots.at(lastHeldFrame + 1).get(), sheet.get(), heldPose, 150, 167),
+        0);
 
     const SurfacePtr fairy = loadPicture("graphics/kol-fairy.png");
     const SurfacePtr background = loadPicture("graphics/betweenstage.png");
-    EXPECT_EQ(mismatchedPixels(run.shots.at(touchFrame - 1).get(), fairy.get(), {0, 0, 18, 22},
-                               172, 160),
-              0);
+    EXPECT_EQ(
+        mismatchedPixels(run.shots.at(touchFrame - 1).get(), fairy.get(), {0, 0, 18, 22}, 172, 160),
+        0);
     EXPECT_EQ(mismatchedPixels(run.shots.at(touchFrame + 1).get(), background.get(),
                                {174, 160, 16, 22}, 174, 160),
               0)
@@ -68,9 +68,9 @@ TEST_P(GiftRooms, FigureIsHeldAtTheFairyWhileTheBlockFalls) {
     const SurfacePtr block =
         loadPicture("graphics/stageblock" + std::to_string(GetParam().imageNumber) + ".png");
     const int blockY = -block->h + 3 * (89 - touchFrame);
-    EXPECT_EQ(mismatchedPixels(run.shots.at(89).get(), block.get(), {0, 0, Uint16(block->w),
-                                                                     Uint16(block->h)},
-                               160 - block->w / 2, blockY),
+    EXPECT_EQ(mismatchedPixels(run.shots.at(89).get(), block.get(),
+                               {0, 0, Uint16(block->w), Uint16(block->h)}, 160 - block->w / 2,
+                               blockY),
               0);
 }
 
@@ -115,9 +115,9 @@ TEST_F(OverworldGift, BridgeUnrollsFiveColumnsAFrame) {
     EXPECT_EQ(mismatchedPixels(unrolling, bridge.get(), {0, 198 - 188, 20, 2}, 111, 198), 0);
     EXPECT_EQ(mismatchedPixels(unrolling, background.get(), {134, 188, 57, 12}, 134, 188), 0);
     EXPECT_EQ(mismatchedPixels(unrolling, background.get(), {131, 198, 3, 2}, 131, 198), 0);
-    EXPECT_EQ(mismatchedPixels(run.shots.at(21).get(), background.get(), {119, 188, 72, 12}, 119,
-                               188),
-              0);
+    EXPECT_EQ(
+        mismatchedPixels(run.shots.at(21).get(), background.get(), {119, 188, 72, 12}, 119, 188),
+        0);
     EXPECT_EQ(mismatchedPixels(run.shots.at(40).get(), bridge.get(), {0, 10, 80, 2}, 111, 198), 0);
 }
 
@@ -130,11 +130,11 @@ TEST_P(PasswordReveal, AppearsOnceTheSpaceshipPassesItsLeftEdge) {
     const int left = 160 - width / 2;
     // The spaceship is at -32 + 3k after k updates; the text shows in the first frame past it.
     int updates = 1;
-    while (-32 + 3 * updates <= left) ++updates;
+    while (-32 + 3 * updates <= left)
+        ++updates;
     const int firstFrame = updates - 1;
-    const SceneRun run =
-        runScene(GetParam(), ScriptedPad().tap(firstFrame + 20, ButtonSelect),
-                 {firstFrame - 1, firstFrame, firstFrame + 19});
+    const SceneRun run = runScene(GetParam(), ScriptedPad().tap(firstFrame + 20, ButtonSelect),
+                                  {firstFrame - 1, firstFrame, firstFrame + 19});
     const Uint32 colour = asBackColour(25, 50, 50);
     const SDL_Rect box = {Sint16(left), 25, Uint16(width), Uint16(height)};
     EXPECT_EQ(pixelsOfColour(run.shots.at(firstFrame - 1).get(), box, colour), 0);

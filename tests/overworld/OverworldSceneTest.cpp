@@ -16,7 +16,7 @@ constexpr int rightDoorFrame = 79;
 constexpr int climbAfter79Steps = 21;
 
 class OverworldScene : public testing::Test {
-protected:
+  protected:
     void SetUp() override { game.setFrameLimit(3000); }
     HeadlessGame game;
 };
@@ -73,11 +73,12 @@ TEST_P(PressThatDoesNothing, LeavesTheFigureWhereItIs) {
     EXPECT_EQ(run.output, endLine);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PressThatDoesNothing,
-    testing::Values(IdlePress{"TakenBySetUp", 0, 0}, IdlePress{"AtX33", 1, 10},
-                    IdlePress{"AtX150", 40, 45}, IdlePress{"AtX264", 78, 80}),
-    [](const testing::TestParamInfo<IdlePress>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PressThatDoesNothing,
+                         testing::Values(IdlePress{"TakenBySetUp", 0, 0}, IdlePress{"AtX33", 1, 10},
+                                         IdlePress{"AtX150", 40, 45}, IdlePress{"AtX264", 78, 80}),
+                         [](const testing::TestParamInfo<IdlePress>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(OverworldScene, SelectLeavesForTheTitleAfterShowingTheFrame) {
     ScriptedPad pad = walkRight();

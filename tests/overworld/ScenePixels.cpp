@@ -25,7 +25,9 @@ Uint32 rawPixel(SDL_Surface* surface, int x, int y) {
 
 } // namespace
 
-SurfacePtr loadPicture(const std::string& path) { return SurfacePtr(IMG_Load(path.c_str())); }
+SurfacePtr loadPicture(const std::string& path) {
+    return SurfacePtr(IMG_Load(path.c_str()));
+}
 
 Uint32 pixelAt(SDL_Surface* surface, int x, int y) {
     Uint8 r, g, b;
@@ -56,7 +58,8 @@ int mismatchedPixels(SDL_Surface* frame, SDL_Surface* picture, SDL_Rect area, in
 int pixelsOfColour(SDL_Surface* frame, SDL_Rect box, Uint32 colour) {
     int count = 0;
     for (int y = box.y; y < box.y + box.h; ++y) {
-        for (int x = box.x; x < box.x + box.w; ++x) count += pixelAt(frame, x, y) == colour;
+        for (int x = box.x; x < box.x + box.w; ++x)
+            count += pixelAt(frame, x, y) == colour;
     }
     return count;
 }

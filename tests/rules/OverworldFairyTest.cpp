@@ -30,10 +30,9 @@ TEST_P(FairyFrameSequence, ShowsEachFrameForItsTicksAndWraps) {
     EXPECT_EQ(framesShown(c.ticksPerFrame, int(c.frames.size())), c.frames);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Speeds, FairyFrameSequence,
-    testing::Values(FairyCase{3, {0, 0, 0, 1, 1, 1, 0, 0, 0, 1}},
-                    FairyCase{6, {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0}},
-                    FairyCase{1, {0, 1, 0, 1, 0}}));
+INSTANTIATE_TEST_SUITE_P(Speeds, FairyFrameSequence,
+                         testing::Values(FairyCase{3, {0, 0, 0, 1, 1, 1, 0, 0, 0, 1}},
+                                         FairyCase{6, {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0}},
+                                         FairyCase{1, {0, 1, 0, 1, 0}}));
 
 } // namespace

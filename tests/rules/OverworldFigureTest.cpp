@@ -24,7 +24,8 @@ std::vector<int> positionsWalkingRight(int start, int minX) {
 
 std::vector<int> range(int first, int last, int step) {
     std::vector<int> values;
-    for (int v = first; v <= last; v += step) values.push_back(v);
+    for (int v = first; v <= last; v += step)
+        values.push_back(v);
     return values;
 }
 
@@ -79,11 +80,10 @@ TEST_P(IdleFrame, FacesTheWayItLastWalked) {
     EXPECT_EQ(figure.state, Standing);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllFrames, IdleFrame,
-    testing::Values(IdleCase{0, 0}, IdleCase{1, 0}, IdleCase{6, 0}, IdleCase{7, 13},
-                    IdleCase{12, 13}, IdleCase{13, 13}, IdleCase{14, 0}, IdleCase{15, 13},
-                    IdleCase{18, 13}));
+INSTANTIATE_TEST_SUITE_P(AllFrames, IdleFrame,
+                         testing::Values(IdleCase{0, 0}, IdleCase{1, 0}, IdleCase{6, 0},
+                                         IdleCase{7, 13}, IdleCase{12, 13}, IdleCase{13, 13},
+                                         IdleCase{14, 0}, IdleCase{15, 13}, IdleCase{18, 13}));
 
 TEST(PlayerFigure, HeldAndClimbingIgnoreTheWalkButtons) {
     for (int state : {Held, Entering, Entered}) {

@@ -28,18 +28,13 @@ TEST_P(EnterPress, ActsOnlyAtADoorAndOnlyOncePerClimb) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EnterPress,
-    testing::Values(EnterCase{Standing, 267, true, true, true},
-                    EnterCase{Walking, 267, true, true, true},
-                    EnterCase{Standing, 267, false, true, true},
-                    EnterCase{Standing, 264, true, false, false},
-                    EnterCase{Standing, 33, true, false, false},
-                    EnterCase{Standing, 30, true, false, true},
-                    EnterCase{Walking, 30, true, false, true},
-                    EnterCase{Standing, 30, false, false, false},
-                    EnterCase{Entering, 267, true, false, false},
-                    EnterCase{Entering, 30, true, false, false},
-                    EnterCase{Held, 267, true, false, false},
-                    EnterCase{Entered, 267, true, false, false}));
+    testing::Values(
+        EnterCase{Standing, 267, true, true, true}, EnterCase{Walking, 267, true, true, true},
+        EnterCase{Standing, 267, false, true, true}, EnterCase{Standing, 264, true, false, false},
+        EnterCase{Standing, 33, true, false, false}, EnterCase{Standing, 30, true, false, true},
+        EnterCase{Walking, 30, true, false, true}, EnterCase{Standing, 30, false, false, false},
+        EnterCase{Entering, 267, true, false, false}, EnterCase{Entering, 30, true, false, false},
+        EnterCase{Held, 267, true, false, false}, EnterCase{Entered, 267, true, false, false}));
 
 TEST(Bridge, WaitsForTheFigureThenUnrollsFiveColumnsAFrame) {
     BridgeState bridge;
@@ -61,7 +56,8 @@ TEST(Bridge, WaitsForTheFigureThenUnrollsFiveColumnsAFrame) {
 TEST(Bridge, StaysWholeWhenTheFigureWalksBack) {
     BridgeState bridge;
     bool sound = false;
-    for (int frame = 0; frame < 30; ++frame) stepBridge(bridge, 100, 120, sound);
+    for (int frame = 0; frame < 30; ++frame)
+        stepBridge(bridge, 100, 120, sound);
     EXPECT_EQ(stepBridge(bridge, 100, 30, sound), 100);
     EXPECT_FALSE(sound);
 }
@@ -85,7 +81,8 @@ TEST(Password, ShownOnceTheSpaceshipHasPassedItsLeftEdge) {
 
 TEST(Fairy, TouchedAtX150WalkingFromTheLeftBuilding) {
     int x = 30;
-    while (!touchesFairy(x, 23)) x += 3;
+    while (!touchesFairy(x, 23))
+        x += 3;
     EXPECT_EQ(x, 150);
 }
 

@@ -31,10 +31,10 @@ TEST_P(CloudDriftStep, MovesOrWraps) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CloudDriftStep,
     testing::Values(DriftCase{false, 100.0f, 100.0f + largeSpeed},
-                    DriftCase{false, -59.9f, -59.9f + largeSpeed},
-                    DriftCase{false, -60.0f, 319.0f}, DriftCase{false, -60.3f, 319.0f},
-                    DriftCase{true, -30.0f, 319.0f}, DriftCase{true, -29.75f, -30.0f},
-                    DriftCase{false, 320.0f, -59.0f}, DriftCase{true, 320.0f, -29.0f},
+                    DriftCase{false, -59.9f, -59.9f + largeSpeed}, DriftCase{false, -60.0f, 319.0f},
+                    DriftCase{false, -60.3f, 319.0f}, DriftCase{true, -30.0f, 319.0f},
+                    DriftCase{true, -29.75f, -30.0f}, DriftCase{false, 320.0f, -59.0f},
+                    DriftCase{true, 320.0f, -29.0f},
                     DriftCase{false, 319.0f, 319.0f + largeSpeed}));
 
 struct SpanCase {
@@ -90,11 +90,13 @@ TEST(CloudDrift, WrappedCloudDrawsNothingInItsResettingUpdate) {
 
 TEST(Spaceship, RunsInStepsOfThreeAndRestsAt352) {
     std::vector<int> path{spaceshipStartX};
-    for (int i = 0; i < 140; ++i) path.push_back(nextSpaceshipX(path.back()));
+    for (int i = 0; i < 140; ++i)
+        path.push_back(nextSpaceshipX(path.back()));
     EXPECT_EQ(path[1], -29);
     EXPECT_EQ(path[127], 349);
     EXPECT_EQ(path[128], 352);
-    for (size_t i = 128; i < path.size(); ++i) EXPECT_EQ(path[i], 352) << "update " << i;
+    for (size_t i = 128; i < path.size(); ++i)
+        EXPECT_EQ(path[i], 352) << "update " << i;
 }
 
 TEST(StageBlock, RoomTable) {
@@ -102,7 +104,8 @@ TEST(StageBlock, RoomTable) {
     for (int room = 0; room < int(expected.size()); ++room) {
         EXPECT_EQ(stageBlockImageNumber(room), expected[room]) << "room " << room;
     }
-    for (int room = 12; room <= 34; ++room) EXPECT_EQ(stageBlockImageNumber(room), 0) << room;
+    for (int room = 12; room <= 34; ++room)
+        EXPECT_EQ(stageBlockImageNumber(room), 0) << room;
     EXPECT_EQ(stageBlockImageNumber(35), 10);
     EXPECT_EQ(stageBlockImageNumber(36), 0);
 }
