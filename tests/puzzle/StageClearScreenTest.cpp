@@ -1,0 +1,140 @@
+// The stage-clear screen: the ways out and what they stop, the frame toggle, the frozen clock,
+// and the whole road from the solving drop.
+#include <gtest/gtest.h>
+
+#include "PuzzleTestRoom.h"
+#include "app/Screens.h"
+#include "platform/Clock.h"
+#include "puzzle/PuzzleSounds.h"
+
+namespace {
+
+// Where the stage-clear frame picture lies over the board.
+const SDL_Rect frameArea = {36, 109, 248, 44};
+const SDL_Rect wholeScreen = {0, 0, 320, 240};
+
+class StageClearScreen : public testing::Test {
+  protected:
+    void SetUp() override {
+        paintLayer(gameContext.board, boardLayer, smallRoom);
+        gameContext.roomNumber = smallRoomNumber;
+        gameContext.roomStartTime = 1000;
+        gameContext.roomClockTime = 1075;
+    }
+    HeadlessGame game;
+};
+
+TEST_F(StageClearScreen, WaysOutStopTheMusicAndTheChannels) {
+    const struct {
+        int button;
+        GameState next;
+    } cases[] = {{ButtonStart, Story}, {ButtonA, Story}, {ButtonY, Story}, {ButtonSelect, Title}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(Mix_PlayMusic(gameContext.music[musicGame1], -1), 0);
+        ASSERT_EQ(Mix_PlayChannel(0, gameContext.sounds[soundStageEnd], -1), 0);
+        ASSERT_EQ(Mix_PlayChannel(1, gameContext.sounds[soundDrop], -1), 1);
+        ASSERT_EQ(Mix_PlayChannel(2, gameContext.sounds[soundPickup], -1), 2);
+        runScreen(StageClear, runStageClearScreen, ScriptedPad().tap(2, c.button));
+        EXPECT_EQ(gameContext.gameState, c.next) << "button " << c.button;
+        EXPECT_FALSE(Mix_PlayingMusic()) << "button " << c.button;
+        EXPECT_FALSE(Mix_Playing(0)) << "button " << c.button;
+        EXPECT_FALSE(Mix_Playing(1)) << "button " << c.button;
+        EXPECT_TRUE(Mix_Playing(2)) << "button " << c.button; // only channels 0 and 1 stop
+        Mix_HaltChannel(-1);
+    }
+}
+
+TEST_F(StageClearScreen, ButtonsThatDoNotLeaveKeepTheBoardAndClock) {
+    ScriptedPad pad;
+    int frame = 2;
+    for (int button : {0, 1, 2, 3, 4, 5, 6, 7, 18, 16})
+        pad.tap(frame++, button);
+    pad.tap(frame + 1, ButtonSelect);
+    int frames = 0;
+    runScreen(StageClear, runStageClearScreen, pad, [&](int) {
+        advanceFakeClock(5000);
+        ++frames;
+    });
+    EXPECT_EQ(frames, frame + 2);
+    EXPECT_EQ(gameContext.roomClockTime, 1075);
+    EXPECT_EQ(gameContext.board[boardLayer][10][10], 1);
+    EXPECT_TRUE(requestedSounds().empty());
+}
+
+TEST_F(StageClearScreen, FrameButtonsHideAndShowTheFramePicture) {
+    SDL_Surface* shown = nullptr;
+    std::vector<int> framePixelsChanged;
+    ScriptedPad pad;
+    int frame = 2;
+    for (int button : {ButtonB, ButtonB, ButtonL, ButtonR, ButtonX, ButtonX})
+        pad.tap(frame++, button);
+    pad.tap(frame, ButtonSelect);
+    runScreen(StageClear, runStageClearScreen, pad, [&](int f) {
+        SDL_Surface* now = copyBackSurface();
+        if (!shown) {
+            shown = now;
+            return;
+        }
+        if (f >= 2) framePixelsChanged.push_back(differingPixels(shown, now, frameArea));
+        // Nothing outside the frame picture changes from frame to frame.
+        SDL_Rect above = {0, 0, 320, 109};
+        EXPECT_EQ(differingPixels(shown, now, above), 0) << "frame " << f;
+        SDL_FreeSurface(now);
+    });
+    SDL_FreeSurface(shown);
+    ASSERT_EQ(framePixelsChanged.size(), 7u);
+    EXPECT_GT(framePixelsChanged[0], 100); // hidden
+    EXPECT_EQ(framePixelsChanged[1], 0);   // shown again
+    EXPECT_GT(framePixelsChanged[2], 100);
+    EXPECT_EQ(framePixelsChanged[3], 0);
+    EXPECT_GT(framePixelsChanged[4], 100);
+    EXPECT_EQ(framePixelsChanged[5], 0);
+}
+
+TEST_F(StageClearScreen, DoesNothingWhenEnteredInAnotherState) {
+    runScreen(Title, runStageClearScreen, ScriptedPad());
+    EXPECT_EQ(framesPresented(), 0);
+}
+
+// From the solving drop: the stage-clear screen shows the board and the time exactly as the
+// puzzle's last frame showed them, without the hand.
+TEST(PuzzleToStageClear, ShowsTheSolvedBoardAndTheStoppedClock) {
+    HeadlessGame game;
+    writeLevelFile(smallRoomNumber, smallRoom);
+    gameContext.roomNumber = smallRoomNumber;
+    ScriptedPad pad = ScriptedPad()
+                          .hold(1, 2, ButtonDown)
+                          .tap(4, ButtonA)
+                          .tap(5, ButtonB)
+                          .hold(6, 11, ButtonUpLeft)
+                          .hold(12, 13, ButtonUp)
+                          .tap(15, ButtonA)
+                          .tap(20, ButtonX)
+                          .tap(24, ButtonA);
+    SDL_Surface* solved = nullptr;
+    SDL_Surface* cleared = nullptr;
+    runScreen(Game, runPuzzleScreen, pad, [&](int) {
+        advanceFakeClock(1000);
+        SDL_FreeSurface(solved);
+        solved = copyBackSurface();
+    });
+    ASSERT_EQ(gameContext.gameState, StageClear);
+    int32_t clock = gameContext.roomClockTime;
+    std::string output = captureStdout([&] {
+        watchFrames([&](int frame) {
+            advanceFakeClock(1000);
+            if (frame == 21) cleared = copyBackSurface();
+        });
+        runStageClearScreen();
+        watchFrames(nullptr);
+    });
+    ASSERT_NE(cleared, nullptr);
+    EXPECT_EQ(differingPixels(solved, cleared, wholeScreen), 0);
+    EXPECT_EQ(gameContext.roomClockTime, clock);
+    EXPECT_EQ(gameContext.gameState, Story);
+    EXPECT_EQ(output, "");
+    SDL_FreeSurface(solved);
+    SDL_FreeSurface(cleared);
+}
+
+} // namespace
