@@ -246,6 +246,10 @@ void setScriptedInput(const std::vector<ScriptedPress>& presses) {
     scriptNext = 0;
 }
 
+void appendScriptedInput(const std::vector<ScriptedPress>& presses) {
+    script.insert(script.end(), presses.begin(), presses.end());
+}
+
 void clearScriptedInput() {
     script.clear();
     scriptNext = 0;

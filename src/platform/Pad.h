@@ -37,6 +37,8 @@ struct ScriptedPress {
     bool down;
 };
 void setScriptedInput(const std::vector<ScriptedPress>& presses);
+// Adds presses for frames still to come (a player deciding as it goes).
+void appendScriptedInput(const std::vector<ScriptedPress>& presses);
 void clearScriptedInput();
 void forcePadMissing(bool missing);
 // Forgets every held button and pending event (between tests).

@@ -224,6 +224,7 @@ std::string runWholeGame(const ScriptedPad& pad, WholeGameOptions options) {
     resetSeams(false);
     resetGameContext();
     frameLimit = options.frameLimit;
+    frameLook = options.watch;
     setenv("SDL_AUDIODRIVER", options.audioDriver, 1);
     pad.install();
     std::string output = captureStdout([] { runGame(); });

@@ -81,5 +81,6 @@ void clearRequestedSounds();
 struct WholeGameOptions {
     int frameLimit = 100000;
     const char* audioDriver = "dummy";
+    std::function<void(int frame)> watch;  // called after every presented frame
 };
 std::string runWholeGame(const ScriptedPad& pad, WholeGameOptions options = {});

@@ -1,0 +1,103 @@
+// The whole game played through the pad as a player would: from the intro through all 36
+// rooms to the credits, and two shorter roads through a password and the room select.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "RoadPlayer.h"
+#include "app/GameContext.h"
+#include "menus/PasswordTable.h"
+#include "platform/ReplayFile.h"
+#include "support/Harness.h"
+
+namespace {
+std::string readText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Compares the game's output with the expected file kept beside the tests; with
+// PENTACOVE_UPDATE_EXPECTED set it writes the file instead.
+void expectOutput(const std::string& output, const std::string& name) {
+    std::string path = std::string(SOURCE_DIR) + "/tests/e2e/expected/" + name + ".txt";
+    if (getenv("PENTACOVE_UPDATE_EXPECTED")) {
+        std::ofstream(path) << output;
+        return;
+    }
+    EXPECT_EQ(output, readText(path)) << "expected output: " << path;
+}
+
+// The overworld shows the password of the room just solved, in its own colour, centred at y 25.
+void expectPasswordOnScreen(int room, std::vector<std::string>& problems) {
+    const char* word = passwordTable[room];
+    SDL_Color colour = {25, 50, 50, 0};
+    SDL_Surface* text = TTF_RenderText_Solid(gameContext.font, word, colour);
+    ASSERT_NE(text, nullptr);
+    int left = 160 - text->w / 2, wrong = 0, inked = 0;
+    SDL_Surface* back = gameContext.backSurface;
+    Uint8 r, g, b;
+    for (int y = 0; y < text->h; ++y)
+        for (int x = 0; x < text->w; ++x) {
+            if (static_cast<Uint8*>(text->pixels)[y * text->pitch + x] == 0) continue;
+            ++inked;
+            Uint16 pixel = static_cast<Uint16*>(back->pixels)[(25 + y) * back->pitch / 2 + left + x];
+            SDL_GetRGB(pixel, back->format, &r, &g, &b);
+            if (std::abs(r - 25) > 8 || std::abs(g - 50) > 4 || std::abs(b - 50) > 8) ++wrong;
+        }
+    SDL_FreeSurface(text);
+    if (inked == 0 || wrong > 0)
+        problems.push_back("password " + std::string(word) + " not shown after room " +
+                           std::to_string(room));
+}
+
+struct Road {
+    const char* name;
+    RoadPlan plan;
+    std::vector<int> expectedRooms;
+};
+
+std::vector<int> roomsFrom(int first, int last) {
+    std::vector<int> rooms;
+    for (int room = first; room <= last; ++room) rooms.push_back(room);
+    return rooms;
+}
+
+void playRoad(const Road& road) {
+    TempRunDir dir;
+    RoadPlayer player(road.plan);
+    std::vector<std::string> passwordProblems;
+    int passwordsChecked = 0;
+    player.onPasswordShown = [&](int room) {
+        expectPasswordOnScreen(room, passwordProblems);
+        ++passwordsChecked;
+    };
+    WholeGameOptions options;
+    options.frameLimit = 400000;
+    options.watch = [&](int frame) { player.onFrame(frame); };
+    std::string output = runWholeGame(ScriptedPad(), options);
+    std::string replay = std::string(RUN_DIR) + "/../e2e-" + road.name + ".replay";
+    writeReplay(replay, player.recording());
+    SCOPED_TRACE("replay kept in " + replay);
+    expectOutput(output, road.name);
+    EXPECT_EQ(player.solvedRooms(), road.expectedRooms);
+    EXPECT_EQ(player.problems, std::vector<std::string>{});
+    EXPECT_EQ(passwordProblems, std::vector<std::string>{});
+    EXPECT_GT(passwordsChecked, 0);
+    EXPECT_TRUE(dir.exists("settings.dat"));
+}
+
+TEST(Replay, NewGameThroughAllRoomsToTheCredits) {
+    playRoad({"full-game", {{1}, "", 0, 0}, roomsFrom(1, 36)});
+}
+
+TEST(Replay, PasswordResumesAtItsRoom) {
+    playRoad({"password", {{2}, passwordTable[20], 0, 22}, roomsFrom(21, 22)});
+}
+
+TEST(Replay, RoomSelectOpensWithTheSpecialPassword) {
+    playRoad({"room-select", {{2}, "RUSK", 11, 12}, {12}});
+}
+} // namespace

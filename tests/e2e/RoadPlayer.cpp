@@ -1,0 +1,124 @@
+// The road player: title, password, room select, story, overworld, puzzle, stage clear, credits.
+#include "RoadPlayer.h"
+
+#include "app/GameContext.h"
+#include "platform/Buttons.h"
+
+namespace {
+// Cursor moves on the letter grid from (row, column) to a letter: up before sideways, and
+// sideways before down, so that the short last row is never entered past its end.
+void moveToLetter(std::vector<int>& taps, int& row, int& column, char letter) {
+    int index = letter - 'A';
+    int targetRow = index / 7, targetColumn = index % 7;
+    for (; row > targetRow; --row) taps.push_back(ButtonUp);
+    for (; column < targetColumn; ++column) taps.push_back(ButtonRight);
+    for (; column > targetColumn; --column) taps.push_back(ButtonLeft);
+    for (; row < targetRow; ++row) taps.push_back(ButtonDown);
+}
+} // namespace
+
+void RoadPlayer::press(int button, bool down) {
+    ScriptedPress p{nextFrame, button, down};
+    recorded.push_back(p);
+    appendScriptedInput({p});
+}
+
+void RoadPlayer::tap(int button) {
+    press(button, true);
+    press(button, false);
+}
+
+void RoadPlayer::onFrame(int frame) {
+    nextFrame = frame + 1;
+    int state = gameContext.gameState;
+    if (state != lastState) {
+        // A new screen drops the first event it finds, so nothing is pressed on its way in.
+        if (holdingRight) press(ButtonRight, false);
+        holdingRight = false;
+        queued.clear();
+        lastState = state;
+        framesInState = 0;
+        return;
+    }
+    ++framesInState;
+    decide(state);
+    if (!queued.empty()) {
+        tap(queued.front());
+        queued.erase(queued.begin());
+    }
+}
+
+void RoadPlayer::decide(int state) {
+    switch (state) {
+    case Title:
+        if (framesInState == 1) queueTitle();
+        break;
+    case Password:
+        if (framesInState == 1) queuePassword();
+        break;
+    case StageSelect:
+        if (framesInState == 1) queueRoomSelect();
+        break;
+    case Story:
+        if (framesInState % 3 == 1) queued.push_back(ButtonA);
+        break;
+    case NextStage: walkOverworld(); break;
+    case Game: playPuzzle(); break;
+    case StageClear:
+        if (framesInState == 2) {
+            solved.push_back(gameContext.roomNumber);
+            queued.push_back(gameContext.roomNumber == plan.leaveAfterRoom ? ButtonSelect : ButtonA);
+        }
+        break;
+    case Credits:
+        if (framesInState == 5) queued.push_back(ButtonA);
+        break;
+    default: break;
+    }
+}
+
+void RoadPlayer::queueTitle() {
+    if (titleVisits >= plan.titleChoices.size()) {
+        queued.push_back(ButtonSelect);
+        return;
+    }
+    int choice = plan.titleChoices[titleVisits++];
+    for (int step = 1; step < choice; ++step) queued.push_back(ButtonDown);
+    queued.push_back(ButtonA);
+}
+
+void RoadPlayer::queuePassword() {
+    int row = 0, column = 0;
+    for (char letter : plan.password) {
+        moveToLetter(queued, row, column, letter);
+        queued.push_back(ButtonA);
+    }
+}
+
+void RoadPlayer::queueRoomSelect() {
+    for (int row = 0; row < plan.roomSelectIndex / 3; ++row) queued.push_back(ButtonDown);
+    for (int column = 0; column < plan.roomSelectIndex % 3; ++column) queued.push_back(ButtonRight);
+    queued.push_back(ButtonA);
+}
+
+void RoadPlayer::walkOverworld() {
+    if (framesInState == 1) {
+        press(ButtonRight, true);
+        holdingRight = true;
+        sceneRoom = gameContext.roomNumber;
+    }
+    // Not at the start: an enter press in front of the left building plays that room again.
+    if (framesInState >= 12 && framesInState % 4 == 0) queued.push_back(ButtonA);
+    // By frame 100 the spaceship (3 pixels a frame from x -32) has flown past the password.
+    if (framesInState == 100 && sceneRoom != 0 && onPasswordShown) onPasswordShown(sceneRoom);
+}
+
+void RoadPlayer::playPuzzle() {
+    if (framesInState == 1 && !puzzle.plan(gameContext.board, gameContext.roomNumber))
+        problems.push_back("no covering found for room " + std::to_string(gameContext.roomNumber));
+    if (framesInState < 1) return;
+    const HandCursor& hand = gameContext.handCursor;
+    int button = puzzle.nextButton(gameContext.board, hand.getColumn(), hand.getRow(),
+                                   gameContext.shapeHeld);
+    if (button >= 0) tap(button);
+}
