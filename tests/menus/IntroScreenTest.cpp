@@ -10,13 +10,23 @@ namespace {
 const Uint32 black = 0x000000, red = 0xff0000, green = 0x00ff00, blue = 0x0000ff;
 
 // Plain pictures make the wipe measurable: the going picture shows only through the hole.
+void plantPlainPictures() {
+    plantPlainPicture("graphics/sdlpowered.png", 255, 0, 0);
+    plantPlainPicture("graphics/harrowdane.png", 0, 255, 0);
+    plantPlainPicture("graphics/title.png", 0, 0, 255);
+}
+
 class IntroScreen : public testing::Test {
   protected:
-    void SetUp() override {
-        plantPlainPicture("graphics/sdlpowered.png", 255, 0, 0);
-        plantPlainPicture("graphics/harrowdane.png", 0, 255, 0);
-        plantPlainPicture("graphics/title.png", 0, 0, 255);
-    }
+    void SetUp() override { plantPlainPictures(); }
+    HeadlessGame game;
+};
+
+// On the TV output the intro's own surfaces are display-sized; only 320x240 of them shows.
+class IntroScreenOnTv : public testing::Test {
+  protected:
+    void SetUp() override { plantPlainPictures(); }
+    TvOutputForced tv;
     HeadlessGame game;
 };
 
@@ -36,7 +46,8 @@ std::vector<WipeFrame> expectedWipes() {
     return frames;
 }
 
-TEST_F(IntroScreen, HoleShrinksFrameByFrameThroughThreeWipes) {
+// Runs the whole intro and checks every frame's hole against the expected sizes.
+void checkWipes(HeadlessGame& game) {
     std::vector<WipeFrame> expected = expectedWipes();
     ASSERT_EQ(expected.size(), 35u);
     std::vector<std::string> faults;
@@ -59,6 +70,15 @@ TEST_F(IntroScreen, HoleShrinksFrameByFrameThroughThreeWipes) {
     EXPECT_EQ(gameContext.gameState, Title);
     EXPECT_TRUE(requestedSounds().empty());
     EXPECT_EQ(run.output, "");
+}
+
+TEST_F(IntroScreen, HoleShrinksFrameByFrameThroughThreeWipes) {
+    checkWipes(game);
+}
+
+TEST_F(IntroScreenOnTv, WipesTheSameCentredPicture) {
+    ASSERT_EQ(gameContext.screen->w, 360);
+    checkWipes(game);
 }
 
 TEST_F(IntroScreen, ButtonsEndItAfterTheCurrentFrame) {

@@ -8,7 +8,14 @@
 
 #include "app/GameContext.h"
 #include "menus/MenuCursorRules.h"
+#include "platform/VideoQuery.h"
 #include "support/Harness.h"
+
+// Forces the TV answer for as long as it lives; declare it before the game so it starts first.
+struct TvOutputForced {
+    TvOutputForced() { forceTvOutput(true); }
+    ~TvOutputForced() { forceTvOutput(false); }
+};
 
 struct ScreenRun {
     std::string output; // standard output of the screen

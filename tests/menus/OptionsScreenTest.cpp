@@ -68,6 +68,17 @@ TEST_F(OptionsScreen, SwitchesFollowTheCursor) {
     }
 }
 
+// The select sound follows the new setting: heard when switching sound on, not when off.
+TEST_F(OptionsScreen, SelectSoundIsHeardOnlyWithSoundSwitchedOn) {
+    for (bool soundOnBefore : {true, false}) {
+        gameContext.soundOn = soundOnBefore;
+        Mix_HaltChannel(-1);
+        runScreen(game, Options, runOptionsScreen, ScriptedPad().tap(2, 8).tap(3, 9));
+        EXPECT_EQ(Mix_Playing(-1), soundOnBefore ? 0 : 1) << "sound was on: " << soundOnBefore;
+        EXPECT_NE(gameContext.soundOn, soundOnBefore);
+    }
+}
+
 TEST_F(OptionsScreen, EveryWayOutWritesTheSettings) {
     for (int button : {9, 13, 14}) {
         std::filesystem::remove("settings.dat");

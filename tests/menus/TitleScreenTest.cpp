@@ -4,7 +4,6 @@
 #include "MenuTestSupport.h"
 #include "app/Screens.h"
 #include "menus/MenuSounds.h"
-#include "platform/VideoQuery.h"
 
 namespace {
 
@@ -100,12 +99,6 @@ TEST_F(TitleScreen, PictureStaysOnAFullSizeDisplay) {
     EXPECT_EQ(gameContext.screenOffsetX, 0);
     EXPECT_EQ(gameContext.screenOffsetY, 0);
 }
-
-// Forces the TV answer for as long as it lives; declared before the game so it starts first.
-struct TvOutputForced {
-    TvOutputForced() { forceTvOutput(true); }
-    ~TvOutputForced() { forceTvOutput(false); }
-};
 
 class TitleScreenOnTv : public testing::Test {
   protected:

@@ -1,0 +1,48 @@
+// Buttons 16 and 17 change the volume on every front-end screen but the intro, and stay there.
+#include <gtest/gtest.h>
+
+#include "MenuTestSupport.h"
+#include "app/Screens.h"
+
+namespace {
+
+struct VolumeScreen {
+    const char* name;
+    GameState state;
+    void (*screen)();
+};
+
+const VolumeScreen volumeScreens[] = {
+    {"title", Title, runTitleScreen},       {"password", Password, runPasswordEntry},
+    {"options", Options, runOptionsScreen}, {"room select", StageSelect, runRoomSelect},
+    {"story", Story, runStoryScreen},       {"credits", Credits, runCreditsScreen},
+};
+
+TEST(MenuVolumeButtons, StepByEightAndKeepTheScreen) {
+    HeadlessGame game;
+    const struct {
+        int32_t before;
+        std::vector<int> buttons;
+        int32_t after;
+    } steps[] = {{128, {17}, 120}, {120, {16, 16}, 128}, {8, {17, 17}, 0}, {64, {16, 17, 17}, 56}};
+    for (const VolumeScreen& s : volumeScreens) {
+        for (const auto& step : steps) {
+            gameContext.roomNumber = 0; // the story screen tells a story then
+            gameContext.volume = step.before;
+            ScriptedPad pad;
+            int frame = 2;
+            pressAll(pad, frame, step.buttons);
+            GameState stayed = Quit;
+            int look = frame;
+            watchFrames([&](int f) {
+                if (f == look) stayed = gameContext.gameState;
+            });
+            pad.tap(frame + 1, 9);
+            runScreen(game, s.state, s.screen, pad);
+            EXPECT_EQ(gameContext.volume, step.after) << s.name << " from " << step.before;
+            EXPECT_EQ(stayed, s.state) << s.name;
+        }
+    }
+}
+
+} // namespace
