@@ -53,6 +53,30 @@ void expectPasswordOnScreen(int room, std::vector<std::string>& problems) {
                            std::to_string(room));
 }
 
+// Screenshots of the real screens, taken on the way: (state, frames on show, room number).
+struct Shot {
+    int state, frame, room;
+    const char* name;
+};
+const Shot shots[] = {
+    {Intro, 8, 0, "intro-wipe"},        {Intro, 20, 0, "intro-logo"},
+    {Title, 1, 0, "title"},              {Story, 70, 0, "story"},
+    {NextStage, 10, 0, "first-walk"},    {Game, 1, 1, "room-1-start"},
+    {Game, 30, 12, "room-12-play"},      {Game, 1, 36, "room-36-start"},
+    {StageClear, 1, 12, "stage-clear"},  {NextStage, 25, 12, "overworld-bridge"},
+    {NextStage, 60, 11, "overworld-gift"}, {NextStage, 75, 11, "overworld-gift-landing"},
+    {NextStage, 100, 20, "overworld-password"}, {Credits, 4, 36, "credits"},
+    {Password, 12, 0, "password"},       {StageSelect, 3, 0, "room-select"},
+    {Story, 70, 11, "story-room-11"},
+};
+
+void takeShots(int state, int frame) {
+    for (const Shot& shot : shots)
+        if (shot.state == state && shot.frame == frame && shot.room == gameContext.roomNumber)
+            savePng(gameContext.backSurface,
+                    std::string(RUN_DIR) + "/../screenshots/" + shot.name + ".png");
+}
+
 struct Road {
     const char* name;
     RoadPlan plan;
@@ -68,6 +92,7 @@ std::vector<int> roomsFrom(int first, int last) {
 void playRoad(const Road& road) {
     TempRunDir dir;
     RoadPlayer player(road.plan);
+    player.onScreen = takeShots;
     std::vector<std::string> passwordProblems;
     int passwordsChecked = 0;
     player.onPasswordShown = [&](int room) {

@@ -41,6 +41,7 @@ void RoadPlayer::onFrame(int frame) {
         return;
     }
     ++framesInState;
+    if (onScreen) onScreen(state, framesInState);
     decide(state);
     if (!queued.empty()) {
         tap(queued.front());
@@ -60,7 +61,8 @@ void RoadPlayer::decide(int state) {
         if (framesInState == 1) queueRoomSelect();
         break;
     case Story:
-        if (framesInState % 3 == 1) queued.push_back(ButtonA);
+        // Long enough for a page to type itself out (a character every second frame).
+        if (framesInState % 80 == 79) queued.push_back(ButtonA);
         break;
     case NextStage: walkOverworld(); break;
     case Game: playPuzzle(); break;

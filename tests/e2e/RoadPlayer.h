@@ -30,6 +30,8 @@ class RoadPlayer {
     // number the scene started with.
     std::function<void(int room)> onPasswordShown;
     std::vector<std::string> problems;
+    // Told after every frame with the state and how many frames it has been on show.
+    std::function<void(int state, int framesInState)> onScreen;
 
   private:
     void decide(int state);
