@@ -102,4 +102,58 @@ TEST_F(RoadOfPlay, LastStoryLeadsThroughTheCreditsToTheTitle) {
     EXPECT_EQ(gameContext.gameState, Quit);
 }
 
+// The same roads through the real state loop, from start-up to shut-down: the states the
+// game passes through, frame by frame, and the main loop's lines.
+std::vector<GameState> statesOfWholeGame(const ScriptedPad& pad, std::string& output) {
+    std::vector<GameState> states;
+    WholeGameOptions options;
+    options.frameLimit = 3000;
+    options.watch = [&](int) {
+        if (states.empty() || states.back() != gameContext.gameState)
+            states.push_back(gameContext.gameState);
+    };
+    output = runWholeGame(pad, options);
+    return states;
+}
+
+int countOf(const std::string& text, const std::string& line) {
+    int count = 0;
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+        ++count;
+    return count;
+}
+
+TEST(WholeGameRoad, NewGameReachesTheFirstWalk) {
+    TempRunDir dir;
+    ScriptedPad pad;
+    pad.tap(2, 8).tap(6, 8).tap(10, 12).tap(13, 12).tap(20, 9).tap(26, 9);
+    std::string output;
+    std::vector<GameState> states = statesOfWholeGame(pad, output);
+    EXPECT_EQ(states, (std::vector<GameState>{Intro, Title, Story, NextStage, Title, Quit}));
+    EXPECT_EQ(countOf(output, "Start Main Switch\n"), 5);
+    EXPECT_EQ(countOf(output, "Return from Next stage Level 1 - 35\n"), 1);
+    EXPECT_TRUE(dir.exists("settings.dat"));
+}
+
+TEST(WholeGameRoad, PasswordReachesItsStoryAndTheWalk) {
+    TempRunDir dir;
+    ScriptedPad pad;
+    pad.tap(2, 8);
+    int frame = 6;
+    pressAll(pad, frame, {4, 8});
+    frame += 3;
+    GridPlace place{0, 0};
+    typeWord(pad, frame, place, passwordTable[12]);
+    frame += 4;
+    pressAll(pad, frame, {12, 12});
+    frame += 6;
+    pressAll(pad, frame, {9}, 6);
+    pressAll(pad, frame, {9});
+    std::string output;
+    std::vector<GameState> states = statesOfWholeGame(pad, output);
+    EXPECT_EQ(states,
+              (std::vector<GameState>{Intro, Title, Password, Story, NextStage, Title, Quit}));
+    EXPECT_EQ(countOf(output, "Getlevel : 12\n"), 1);
+}
+
 } // namespace
