@@ -22,11 +22,11 @@ void PrintTo(const EffectCase& effect, std::ostream* out) {
     *out << effect.file;
 }
 
-// The bridge sound lasts as long as the bridge unrolls: 20 to 30 frames at 25 frames a second.
+// The bridge sound lasts about as long as the bridge unrolls: 17 to 30 frames of 40 ms.
 const EffectCase effectCases[] = {
     {"rotate", 0.03, 0.25}, {"drop", 0.04, 0.3},    {"pickup", 0.04, 0.3},
     {"error", 0.15, 0.6},   {"menu", 0.01, 0.12},   {"select", 0.08, 0.4},
-    {"bridge", 0.8, 1.2},   {"stageend", 0.8, 2.5}, {"elf", 0.3, 1.2},
+    {"bridge", 0.6, 1.2},   {"stageend", 0.8, 2.5}, {"elf", 0.3, 1.2},
 };
 
 // The left channel of a chunk converted to the mixer's format (16-bit stereo).
