@@ -13,7 +13,9 @@ OGG_SERIAL = "20240525"  # a fixed stream serial keeps the Ogg files identical f
 EFFECT_PEAK = 0.5  # -6 dBFS: a few effects together with the music stay clear of clipping
 MUSIC_PEAK = 0.6  # about -4.4 dBFS before encoding; the encoder adds a little overshoot
 SEAM_LIMIT = 0.06  # about -24 dBFS: a step this large from the last frame to the first clicks
-EDGE_LIMIT = 0.002  # an effect must start and end this close to silence, or it clicks
+EDGE_LIMIT = 0.002
+BAND_TOP = 5000.0  # Hz: above this the mixer's rate has no room; content there would alias
+BAND_LIMIT_DB = -45.0  # what little lies above BAND_TOP must be this far below the whole  # an effect must start and end this close to silence, or it clicks
 
 
 def toPcm(x):
@@ -54,9 +56,22 @@ def decodeOgg(path):
         return readWav(target)
 
 
+def energyAboveBand(mono):
+    """Share of the signal's energy above BAND_TOP, in dB."""
+    power = np.abs(np.fft.rfft(mono)) ** 2
+    above = power[np.fft.rfftfreq(len(mono), 1.0 / synth.SR) > BAND_TOP].sum()
+    return 10 * np.log10(above / max(power.sum(), 1e-20) + 1e-20)
+
+
+def bandProblems(name, mono):
+    """A reason when the signal carries too much above what 11025 Hz can hold, or []."""
+    level = energyAboveBand(mono)
+    return [f"{name}: {level:.1f} dB of its energy above {BAND_TOP:.0f} Hz"] if level > BAND_LIMIT_DB else []
+
+
 def effectProblems(name, samples):
     """Reasons an effect would click or clip in the game, or [] when it is fine."""
-    problems = []
+    problems = bandProblems(name, samples)
     peak = np.abs(samples).max()
     if peak > EFFECT_PEAK * 1.01:
         problems.append(f"{name}: peak {peak:.3f} above headroom {EFFECT_PEAK}")
@@ -72,7 +87,7 @@ def seamJump(frames):
 
 def tuneProblems(name, frames, expectedFrames):
     """Reasons a decoded tune would not loop cleanly or would clip, or [] when it is fine."""
-    problems = []
+    problems = bandProblems(name, frames.mean(axis=1))
     seconds = len(frames) / synth.SR
     if not 30 <= seconds <= 90:
         problems.append(f"{name}: {seconds:.1f} s long, not 30 to 90 s")
