@@ -53,6 +53,19 @@ def parseVoice(words, where):
     return voice
 
 
+def startPart(score, words, where):
+    """'part NAME', or 'part NAME from EARLIER' (a copy whose voices may be rewritten); returns it and the copied voices."""
+    if len(words) == 3 and words[1] == "from" and words[2] in score.parts:
+        part = {voice: list(tokens) for voice, tokens in score.parts[words[2]].items()}
+        inherited = set(part)
+    elif len(words) == 1:
+        part, inherited = {}, set()
+    else:
+        raise ValueError(f"{where}: expected 'part NAME' or 'part NAME from EARLIER'")
+    score.parts[words[0]] = part
+    return part, inherited
+
+
 def parseScore(text, name):
     """The whole tune file; errors name the file and line."""
     score = Score(name)
@@ -81,15 +94,7 @@ def parseScore(text, name):
         elif head == "voice":
             score.voices[line.split()[1]] = parseVoice(line.split(), where)
         elif head == "part":
-            words = rest.split()
-            if len(words) == 3 and words[1] == "from" and words[2] in score.parts:
-                part = {voice: list(tokens) for voice, tokens in score.parts[words[2]].items()}
-                inherited = set(part)
-            elif len(words) == 1:
-                part, inherited = {}, set()
-            else:
-                raise ValueError(f"{where}: expected 'part NAME' or 'part NAME from EARLIER'")
-            score.parts[words[0]] = part
+            part, inherited = startPart(score, rest.split(), where)
         elif head == "order":
             score.order = rest.split()
         else:

@@ -16,11 +16,15 @@ def noteFrequency(name):
         return float(name)
     except ValueError:
         pass
-    letter, rest = name[0].lower(), name[1:]
+    letter, rest = name[:1].lower(), name[1:]
+    if letter not in NOTE_STEPS:
+        raise ValueError(f"'{name}' is not a note")
     semis = NOTE_STEPS[letter]
     while rest and rest[0] in "#b":
         semis += 1 if rest[0] == "#" else -1
         rest = rest[1:]
+    if not rest.isdigit():
+        raise ValueError(f"'{name}' has no octave")
     midi = 12 * (int(rest) + 1) + semis
     return 440.0 * 2.0 ** ((midi - 69) / 12.0)
 
