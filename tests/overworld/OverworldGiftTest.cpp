@@ -39,7 +39,7 @@ TEST_P(GiftRooms, FigureIsHeldAtTheFairyWhileTheBlockFalls) {
     pad.tap(giftDoorFrame - 1, ButtonStart).tap(giftDoorFrame, ButtonStart);
     const SceneRun run =
         runScene(GetParam().roomNumber, pad,
-                 {touchFrame - 1, touchFrame + 1, 60, 89, lastHeldFrame, lastHeldFrame + 1});
+                 {4, touchFrame - 1, touchFrame + 1, 60, 89, lastHeldFrame, lastHeldFrame + 1});
     EXPECT_EQ(run.roomNumber, GetParam().roomNumber + 1);
     EXPECT_EQ(run.frames, giftDoorFrame + 21);
     EXPECT_EQ(run.output, std::string("Sound Played\nEntered building") + endLine);
@@ -57,6 +57,8 @@ TEST_P(GiftRooms, FigureIsHeldAtTheFairyWhileTheBlockFalls) {
 
     const SurfacePtr fairy = loadPicture("graphics/kol-fairy.png");
     const SurfacePtr background = loadPicture("graphics/betweenstage.png");
+    // Each picture stays three frames: the second in frame 4, the first again in frame 38.
+    EXPECT_EQ(mismatchedPixels(run.shots.at(4).get(), fairy.get(), {18, 0, 18, 22}, 172, 160), 0);
     EXPECT_EQ(
         mismatchedPixels(run.shots.at(touchFrame - 1).get(), fairy.get(), {0, 0, 18, 22}, 172, 160),
         0);
