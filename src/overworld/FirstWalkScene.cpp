@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int stageMusic = 4;
+constexpr int stageMusic = 4; // ./music/stage.ogg
 
 // Everything the first walk owns, built in set-up order and released in reverse.
 class FirstWalk {

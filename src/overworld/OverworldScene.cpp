@@ -2,6 +2,7 @@
 #include <SDL/SDL.h>
 
 #include <cstdio>
+#include <iterator>
 
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
@@ -18,14 +19,15 @@
 
 namespace {
 
-constexpr int stageMusic = 4;
-constexpr int bridgeSound = 7;
-constexpr int fairySound = 9;
+constexpr int stageMusic = 4;  // ./music/stage.ogg
+constexpr int bridgeSound = 7; // ./sounds/bridge.wav
+constexpr int fairySound = 9;  // ./sounds/elf.wav
 constexpr SDL_Color passwordColour = {25, 50, 50, 0};
 
 // The password of the room just solved; the table has none beyond its 36 entries.
 const char* passwordFor(int roomNumber) {
-    return roomNumber >= 0 && roomNumber < 36 ? passwordTable[roomNumber] : "";
+    const int entries = int(std::size(passwordTable));
+    return roomNumber >= 0 && roomNumber < entries ? passwordTable[roomNumber] : "";
 }
 
 // Everything one visit owns. Members are built in the order the scene sets itself up and
