@@ -3,6 +3,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -36,6 +37,13 @@ Tune decode(const std::string& path) {
     ov_clear(&file);
     return tune;
 }
+// Root mean square of the interleaved samples from frame first, count frames long.
+double rms(const std::vector<short>& samples, size_t first, size_t count) {
+    double sum = 0;
+    for (size_t i = 2 * first; i < 2 * (first + count); ++i)
+        sum += double(samples[i]) * samples[i];
+    return std::sqrt(sum / double(2 * count));
+}
 } // namespace
 
 class TuneFile : public ::testing::TestWithParam<const char*> {};
@@ -56,6 +64,11 @@ TEST_P(TuneFile, LoopsCleanlyAtTheMixerRate) {
         int last = tune.samples[2 * (frames - 1) + channel], first = tune.samples[channel];
         EXPECT_LE(std::abs(last - first), seamLimit) << "channel " << channel;
     }
+    // No gap at the loop point: the music plays on through its last and first quarter second.
+    size_t quarter = size_t(tune.rate / 4);
+    double whole = rms(tune.samples, 0, frames);
+    EXPECT_GT(rms(tune.samples, 0, quarter), whole / 4);
+    EXPECT_GT(rms(tune.samples, frames - quarter, quarter), whole / 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTunes, TuneFile,
