@@ -63,7 +63,9 @@ TEST(Volume, StepsOfEightBoundedAtTheEnds) {
         gameContext.volume = c.start;
         c.up ? volumeUp() : volumeDown();
         EXPECT_EQ(gameContext.volume, c.expected) << c.start << (c.up ? " up" : " down");
-        if (c.expected != c.start && c.expected >= 0) EXPECT_EQ(Mix_Volume(0, -1), std::min(c.expected, 128));
+        if (c.expected != c.start && c.expected >= 0) {
+            EXPECT_EQ(Mix_Volume(0, -1), std::min(c.expected, 128));
+        }
     }
 }
 

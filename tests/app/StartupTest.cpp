@@ -30,7 +30,9 @@ TEST(Startup, NormalRunPrintsEveryStepAndWritesSettings) {
 TEST(Startup, WithoutAudioTheGameRunsSilentAndStillSavesSettings) {
     TempRunDir dir;
     dir.writeFile("settings.dat", "SoundOn=0\nMusicOn=1\nVolume=64\nStartScreenX=4\nStartScreenY=6\n");
-    std::string output = runWholeGame(quitInIntro(), {100000, "no-such-audio-driver"});
+    WholeGameOptions options;
+    options.audioDriver = "no-such-audio-driver";
+    std::string output = runWholeGame(quitInIntro(), options);
     std::string expectedStart = std::string(startLines) + "Failed to initialise sound!\n";
     ASSERT_EQ(output.substr(0, expectedStart.size()), expectedStart);
     std::string rest = output.substr(expectedStart.size());
@@ -66,7 +68,9 @@ TEST(Startup, FailuresSkipToTheirPlaceInTheShutDown) {
         std::string output = runWholeGame(quitInIntro());
         EXPECT_EQ(output, std::string(startLines) + c.expectedTail);
         EXPECT_EQ(dir.exists("settings.dat"), c.settingsWritten);
-        if (c.settingsWritten) EXPECT_EQ(dir.readFile("settings.dat"), defaultSettings);
+        if (c.settingsWritten) {
+            EXPECT_EQ(dir.readFile("settings.dat"), defaultSettings);
+        }
     }
 }
 } // namespace
