@@ -19,18 +19,22 @@ HandCursor::HandCursor() {
     SDL_SetColorKey(image, SDL_SRCCOLORKEY | SDL_RLEACCEL, SDL_MapRGB(image->format, 255, 0, 255));
 }
 
-HandCursor::~HandCursor() { SDL_FreeSurface(image); }
+HandCursor::~HandCursor() {
+    SDL_FreeSurface(image);
+}
 
 void HandCursor::draw() {
     if (hidden || !image) return;
-    SDL_Rect place = {static_cast<Sint16>(40 + 12 * column), static_cast<Sint16>(34 + 12 * row), 0, 0};
+    SDL_Rect place = {static_cast<Sint16>(40 + 12 * column), static_cast<Sint16>(34 + 12 * row), 0,
+                      0};
     SDL_BlitSurface(image, nullptr, gameContext.backSurface, &place);
 }
 
 void HandCursor::handleInput() {
     if (hidden) return;
     bool held[directionButtons];
-    for (int button = 0; button < directionButtons; ++button) held[button] = padButtonHeld(button);
+    for (int button = 0; button < directionButtons; ++button)
+        held[button] = padButtonHeld(button);
     GridCell next = stepHand({column, row}, held);
     column = next.column;
     row = next.row;
