@@ -1,0 +1,109 @@
+// Start-up time and peak memory of whole game runs, measured in child processes.
+#include "GameRuns.h"
+
+#include <stdio.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdio>
+
+#include "BenchGame.h"
+#include "RoadPlayer.h"
+#include "app/GameContext.h"
+#include "app/GameMain.h"
+#include "platform/Frame.h"
+#include "platform/Pad.h"
+#include "platform/ReplayFile.h"
+
+namespace {
+
+// A road that goes wrong must not run for ever.
+constexpr int frameLimit = 400000;
+
+const auto processStart = std::chrono::steady_clock::now();
+
+double microsecondsSinceStart() {
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() -
+                                                     processStart)
+        .count();
+}
+
+long peakResidentKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void stopAtLimit(int frame) {
+    if (frame + 1 >= frameLimit) gameContext.gameState = Quit;
+}
+
+} // namespace
+
+int runStartupChild() {
+    BenchRunDir dir;
+    prepareHeadless();
+    double firstFrame = 0;
+    setFrameObserver([&](int frame) {
+        if (frame == 0) firstFrame = microsecondsSinceStart();
+        gameContext.gameState = Quit;
+    });
+    runQuietly([] { runGame(); });
+    printf("%.0f\n", firstFrame);
+    return 0;
+}
+
+int runAutoplayChild(const std::string& replayPath) {
+    BenchRunDir dir;
+    prepareHeadless();
+    RoadPlayer player(RoadPlan{{1}, "", 0, 0});
+    setFrameObserver([&](int frame) {
+        player.onFrame(frame);
+        stopAtLimit(frame);
+    });
+    auto start = std::chrono::steady_clock::now();
+    runQuietly([] { runGame(); });
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    writeReplay(replayPath, player.recording());
+    // rooms solved, frames, seconds, peak KiB
+    printf("%zu %d %.3f %ld\n", player.solvedRooms().size(), presentedFrames(), seconds,
+           peakResidentKiB());
+    return player.solvedRooms().size() == 36 ? 0 : 1;
+}
+
+int runReplayChild(const std::string& replayPath) {
+    std::vector<ScriptedPress> presses = readReplay(replayPath);
+    BenchRunDir dir;
+    prepareHeadless();
+    setScriptedInput(presses);
+    int lastRoom = 0;
+    setFrameObserver([&](int frame) {
+        if (gameContext.roomNumber > lastRoom) lastRoom = gameContext.roomNumber;
+        stopAtLimit(frame);
+    });
+    auto start = std::chrono::steady_clock::now();
+    runQuietly([] { runGame(); });
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // highest room reached, frames, seconds, peak KiB
+    printf("%d %d %.3f %ld\n", lastRoom, presentedFrames(), seconds, peakResidentKiB());
+    return 0;
+}
+
+std::string runChild(const std::string& arguments) {
+    char self[PATH_MAX] = {};
+    ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) return "";
+    std::string command = "'" + std::string(self, length) + "' " + arguments;
+    FILE* child = popen(command.c_str(), "r");
+    if (!child) return "";
+    std::string line;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, child)) line += buffer;
+    pclose(child);
+    while (!line.empty() && line.back() == '\n') line.pop_back();
+    return line;
+}
