@@ -38,13 +38,13 @@ void loadSharedImages() {
     char path[64];
     for (int i = 0; i < blockImageCount; ++i) {
         snprintf(path, sizeof path, "./graphics/block%d.png", i + 1);
-        gameContext.blockImages[i] = IMG_Load(path);
+        gameContext.blockImages[i] = loadImage(path);
     }
     for (int i = 0; i < borderImageCount; ++i) {
         snprintf(path, sizeof path, "./graphics/border%d.png", i + 1);
         gameContext.borderImages[i] = loadKeyedImage(path);
     }
-    gameContext.roomBackground = IMG_Load("./graphics/roombackground.png");
+    gameContext.roomBackground = loadImage("./graphics/roombackground.png");
     gameContext.stageClearFrame = loadKeyedImage("./graphics/stageclearkader.png");
     if (gameContext.stageClearFrame) SDL_SetAlpha(gameContext.stageClearFrame, SDL_SRCALPHA, 225);
     gameContext.bridgeImage = loadKeyedImage("./graphics/bridge.png");
