@@ -1,7 +1,10 @@
 // The desktop key map, the gamepad layout and the 8-way stick, checked through their tables.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
+#include <vector>
 #include <string>
 
 #include "platform/KeyMap.h"
@@ -80,5 +83,29 @@ TEST(GamepadLayout, DpadPushesTheStick) {
     ASSERT_TRUE(controllerDpad(ControllerDpadDown, dx, dy));
     EXPECT_EQ(stickButton(dx, dy), ButtonDown);
     EXPECT_FALSE(controllerDpad(ControllerA, dx, dy));
+}
+} // namespace
+
+namespace {
+// The README's controls table is read by players: its keyboard column must say what the key
+// map does, button by button.
+TEST(KeyMap, ReadmeControlsMatchTheKeyMap) {
+    std::ifstream readme(std::string(SOURCE_DIR) + "/README.md");
+    std::string line;
+    int rowsChecked = 0;
+    while (std::getline(readme, line)) {
+        // A table row "| A (12) | Z | ...": the button's number in brackets in the first cell.
+        std::vector<std::string> cells;
+        std::stringstream row(line);
+        for (std::string cell; std::getline(row, cell, '|');) cells.push_back(cell);
+        if (cells.size() < 3 || !cells[0].empty()) continue;
+        const std::string& first = cells[1];
+        size_t open = first.rfind('('), close = first.rfind(')');
+        if (open == std::string::npos || close != first.size() - 2) continue;
+        int button = std::stoi(first.substr(open + 1, close - open - 1));
+        EXPECT_EQ(cells[2], std::string(" ") + keysForButton(button) + " ") << "button " << button;
+        ++rowsChecked;
+    }
+    EXPECT_EQ(rowsChecked, padButtonCount - 8);
 }
 } // namespace
