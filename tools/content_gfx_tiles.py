@@ -49,40 +49,58 @@ def miniBlock(c, x, y, size, number):
     c.rect(x + size // 2 - 1, y + size // 2 - 1, 2, 2, mark)
 
 
-# The frame tiles: carved stone in three tones; each tile adds its own ornament, so that
-# any mix of them reads as one wall around the room.
-STONE = ("s", "w", "S", "N")  # fill, light edge, dark edge, deep line
+# The frame tiles: one rounded cream rail, outlined in ink, that runs through the middle of
+# each frame cell and on into the cells it joins, so that corners and edges always meet. Each
+# value names the directions its rail joins (north, east, south, west): a corner bends, an edge
+# runs straight. The margins beside the rail stay transparent, so the board shows through
+# and the rails of a hole read as a ring around it.
+BORDER_JOINS = {1: "ES", 2: "EW", 3: "SW", 4: "NS", 5: "NE", 6: "EW", 7: "NW"}
+RAIL = ("D", "E", "e", "U")  # outline, highlight, fill, shade
+RAIL_MARGIN = 2  # transparent pixels between the rail's outline and a cell side it does not join
+
+
+def railMask(joins, margin=RAIL_MARGIN):
+    """The rail's pixels on a 3x3 block of cells with the tile's cell in the middle."""
+    size = 3 * CELL
+    lo, hi = CELL + margin, 2 * CELL - 1 - margin
+    inside = set()
+    spans = {"N": (lo, 0, hi, hi), "S": (lo, lo, hi, size - 1),
+             "W": (0, lo, hi, hi), "E": (lo, lo, size - 1, hi)}
+    for x in range(lo, hi + 1):
+        for y in range(lo, hi + 1):
+            inside.add((x, y))
+    for d in joins:
+        x0, y0, x1, y1 = spans[d]
+        for x in range(x0, x1 + 1):
+            for y in range(y0, y1 + 1):
+                inside.add((x, y))
+    if len(joins) == 2 and joins not in ("EW", "NS"):
+        # Round the outside of a bend: drop its corner pixel.
+        cx = lo if "W" not in joins else hi
+        cy = lo if "N" not in joins else hi
+        inside.discard((cx, cy))
+    return inside
 
 
 def border(number):
-    fill, light, dark, deep = STONE
-    c = Canvas(CELL, CELL, fill)
-    bevel(c, 0, 0, CELL, fill, light, dark)
-    if number == 1:  # plain stone with a worn corner
-        c.set(2, 2, light)
-        c.set(9, 9, dark)
-    elif number == 2:  # a rivet
-        c.rect(5, 5, 2, 2, "s")
-        c.set(5, 5, "w")
-        c.set(6, 6, deep)
-    elif number == 3:  # laid bricks, horizontal joint
-        c.hline(1, 10, 5, dark)
-        c.hline(1, 10, 6, light)
-        c.vline(5, 1, 4, dark)
-        c.vline(8, 7, 10, dark)
-    elif number == 4:  # laid bricks, vertical joint
-        c.vline(5, 1, 10, dark)
-        c.vline(6, 1, 10, light)
-        c.hline(1, 4, 5, dark)
-        c.hline(7, 10, 7, dark)
-    elif number == 5:  # an inset gem
-        c.paste(["..D..", ".DYD.", "DYyOD", ".DOD.", "..D.."], 4, 4)
-    elif number == 6:  # cracked stone
-        for x, y in [(3, 2), (4, 3), (4, 4), (5, 5), (6, 5), (7, 6), (7, 7), (8, 8)]:
-            c.set(x, y, deep)
-    else:  # a carved diamond
-        c.paste(["..w..", ".wSN.", "wS.SN", ".NSN.", "..N.."], 4, 4)
-        c.set(6, 6, fill)
+    outline, light, fill, shade = RAIL
+    inside = railMask(BORDER_JOINS[number])
+    around = [(dx, dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1) if dx or dy]
+    edge = {(x, y) for (x, y) in inside if any((x + dx, y + dy) not in inside for dx, dy in around)}
+    c = Canvas(CELL, CELL)
+    for x in range(CELL, 2 * CELL):
+        for y in range(CELL, 2 * CELL):
+            if (x, y) not in inside:
+                continue
+            if (x, y) in edge:
+                code = outline
+            elif (x, y - 1) in edge or (x - 1, y) in edge:
+                code = light
+            elif (x, y + 1) in edge or (x + 1, y) in edge:
+                code = shade
+            else:
+                code = fill
+            c.set(x - CELL, y - CELL, code)
     return c
 
 
@@ -93,10 +111,10 @@ def pixelMap(name):
     return c
 
 
-def arrow(width, height, pointLeft=False, start=0):
+def arrow(width, height):
     """A chunky gold arrow, outlined in ink, its head half of its length."""
     c = Canvas(width, height)
-    inner = width - start - 2
+    inner = width - 2
     mid = (height - 1) / 2
     head = (height - 2) // 2 + 1
     for x in range(inner):
@@ -108,8 +126,7 @@ def arrow(width, height, pointLeft=False, start=0):
                 inside = abs(y - mid) <= (height - 2) / 4
             if inside:
                 code = "Y" if y < mid else ("y" if y <= mid + 0.5 else "O")
-                px = start + 1 + x if pointLeft else width - 2 - x
-                c.set(px, y, code)
+                c.set(width - 2 - x, y, code)
     c.outline("D")
     return c
 
@@ -123,9 +140,9 @@ def optionsSelector():
 
 
 def letterSelector():
-    # Its image starts at the letter's corner; the arrow points back at the letter from the
-    # right, so that it marks a password letter and, 52 pixels on, a room label alike.
-    return arrow(22, 9, pointLeft=True, start=9)
+    # A corner bracket, not an arrow: an arrow between two letters (or two room labels) reads
+    # as marking either of them, while the bracket closes the chosen one from the right.
+    return pixelMap("select")
 
 
 def hand():
