@@ -129,6 +129,9 @@ TEST_P(CarriedShapeMoves, EveryHeldDirectionActsInTheTablesOrder) {
     pad.tap(last + 2, ButtonSelect);
     runScreen(Game, runPuzzleScreen, pad);
     EXPECT_EQ(gameCells(heldLayer), GetParam().cells) << boardText(gameContext.board);
+    // The hidden hand ignores the directions that move the shape.
+    EXPECT_EQ(gameContext.handCursor.getColumn(), 10);
+    EXPECT_EQ(gameContext.handCursor.getRow(), 8);
 }
 
 CellSet lyingAt(int x, int y) {
