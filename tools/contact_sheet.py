@@ -1,14 +1,23 @@
 #!/usr/bin/python3
-"""Renders a contact sheet of every picture and of mock screens, to judge the art as a whole.
+"""Renders a contact sheet of every picture, of mock screens and of the real screens.
 
-Usage: contact_sheet.py OUTPNG [RUNDIR]
+One command, from the repository root, after a build and its end-to-end test (which writes the
+real screens to build/screenshots):
+
+    tools/contact_sheet.py sheet.png build/game
+
+Usage: contact_sheet.py OUTPNG [RUNDIR] [--screens DIR | --no-screens]
 
 Pictures are read from RUNDIR (graphics/ and font.ttf); without RUNDIR they are built afresh
 into a temporary directory. The sheet shows every picture at twice its size with its name,
 then each screen composed at the positions the game draws at (title with its cursor stops,
 overworld walks, puzzle room, stage clear, story page, password grid, room select, options,
-credits), also at twice the size. Texts are set with the game's font at 25 pixels.
+credits), also at twice the size, texts set with the game's font at 25 pixels; last come the
+real screens the game drew headless: every PNG of DIR (default build/screenshots when it
+exists; the end-to-end test writes them, e.g. cd build/game && SDL_VIDEODRIVER=dummy
+SDL_AUDIODRIVER=dummy ../tests/test_e2e).
 """
+import argparse
 import os
 import re
 import subprocess
@@ -16,6 +25,9 @@ import sys
 import tempfile
 
 from PIL import Image, ImageDraw, ImageFont
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_levels  # noqa: E402
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(TOOLS)
@@ -114,16 +126,16 @@ class Screens:
         self.text(s, "Time: 00:03:25", 175, 0, (255, 255, 255))
         cells = {}
         left, top, w, h = 4, 3, 12, 7
-        for x in range(left - 1, left + w + 1):
-            for y in range(top - 1, top + h + 1):
-                edge = x in (left - 1, left + w) or y in (top - 1, top + h)
-                if edge:
-                    corner = x in (left - 1, left + w) and y in (top - 1, top + h)
-                    cells[(x, y)] = -(5 if corner else (3 if y in (top - 1, top + h) else 4))
-        cells[(left + 5, top - 1)] = -2
-        cells[(left + 6, top + h)] = -7
-        cells[(left - 1, top + 3)] = -6
-        cells[(left + w, top + 2)] = -1
+        # A rectangular frame, its tiles chosen by the level generator's rule.
+        rows = ["".join("#" if (x in (left - 1, left + w) and top - 1 <= y <= top + h) or
+                        (y in (top - 1, top + h) and left - 1 <= x <= left + w) else
+                        (":" if left <= x < left + w and top <= y < top + h else ".")
+                        for x in range(20)) for y in range(16)]
+        values = make_levels.cell_values(rows)
+        for x in range(20):
+            for y in range(16):
+                if values[x][y] < 0:
+                    cells[(x, y)] = values[x][y]
         pieces = [(1, [(0, 0), (1, 0), (2, 0), (0, 1), (0, 2)]), (2, [(3, 0), (4, 0), (5, 0), (6, 0), (4, 1)]),
                   (3, [(1, 1), (2, 1), (3, 1), (1, 2), (2, 2)]), (4, [(7, 0), (8, 0), (7, 1), (6, 1), (5, 1)]),
                   (5, [(9, 0), (10, 0), (11, 0), (9, 1), (8, 1)]), (6, [(0, 3), (0, 4), (0, 5), (0, 6), (1, 6)]),
@@ -247,23 +259,49 @@ def layOut(items, labelFont, scale, background):
     return sheet
 
 
+def screenshots(directory):
+    """The real screens in DIR, in name order, labelled with their file names."""
+    if not directory or not os.path.isdir(directory):
+        return []
+    return [(name[:-4], Image.open(os.path.join(directory, name)).convert("RGB"))
+            for name in sorted(os.listdir(directory)) if name.endswith(".png")]
+
+
+def arguments():
+    parser = argparse.ArgumentParser(description="Contact sheet of every picture and screen.")
+    parser.add_argument("out", metavar="OUTPNG")
+    parser.add_argument("runDir", metavar="RUNDIR", nargs="?",
+                        help="run directory with graphics/ and font.ttf (default: build afresh)")
+    parser.add_argument("--screens", metavar="DIR", default=os.path.join(ROOT, "build", "screenshots"),
+                        help="real screen renders to add (default: build/screenshots if present)")
+    parser.add_argument("--no-screens", dest="screens", action="store_const", const=None,
+                        help="leave the real screens out")
+    return parser.parse_args()
+
+
 def main():
-    if len(sys.argv) not in (2, 3):
-        sys.exit("usage: contact_sheet.py OUTPNG [RUNDIR]")
-    out = sys.argv[1]
+    args = arguments()
+    if args.screens and not os.path.isdir(args.screens) and "--screens" in sys.argv:
+        sys.exit("contact_sheet.py: no screenshots folder %s" % args.screens)
     with tempfile.TemporaryDirectory() as scratch:
-        runDir = sys.argv[2] if len(sys.argv) == 3 else scratch
-        if len(sys.argv) == 2:
+        runDir = args.runDir or scratch
+        if not args.runDir:
             for tool in ("make_graphics.py", "make_font.py"):
                 subprocess.run([sys.executable, os.path.join(TOOLS, tool), runDir], check=True)
         labelFont = ImageFont.truetype(os.path.join(runDir, "font.ttf"), 25)
         # Pictures on a mid grey so keyed magenta stands out from both dark and light art.
-        top = layOut(pictures(runDir), labelFont, 2, (96, 96, 112))
-        bottom = layOut(mockScreens(runDir), labelFont, 2, INK)
-        sheet = Image.new("RGB", (SHEET_W, top.size[1] + bottom.size[1]), INK)
-        sheet.paste(top, (0, 0))
-        sheet.paste(bottom, (0, top.size[1]))
-        sheet.save(out, format="PNG")
+        parts = [layOut(pictures(runDir), labelFont, 2, (96, 96, 112)),
+                 layOut(mockScreens(runDir), labelFont, 2, INK)]
+        real = screenshots(args.screens)
+        if real:
+            parts.append(layOut([("real: " + label, image) for label, image in real],
+                                labelFont, 2, (44, 40, 70)))
+        sheet = Image.new("RGB", (SHEET_W, sum(part.size[1] for part in parts)), INK)
+        y = 0
+        for part in parts:
+            sheet.paste(part, (0, y))
+            y += part.size[1]
+        sheet.save(args.out, format="PNG")
 
 
 if __name__ == "__main__":
