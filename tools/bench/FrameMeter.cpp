@@ -3,15 +3,8 @@
 
 #include <algorithm>
 
+#include "CallgrindRequests.h"
 #include "app/GameContext.h"
-
-// Without valgrind's headers the requests are no-ops, as they are outside valgrind anyway.
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_START_INSTRUMENTATION
-#define CALLGRIND_TOGGLE_COLLECT
-#endif
 
 FrameMeter::FrameMeter(int warmUp, int frames) : warmUp(warmUp), frames(frames) {
     durations.reserve(frames);

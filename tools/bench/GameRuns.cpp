@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "BenchGame.h"
+#include "CallgrindRequests.h"
 #include "RoadPlayer.h"
 #include "app/GameContext.h"
 #include "app/GameMain.h"
@@ -47,7 +48,11 @@ int runStartupChild() {
     prepareHeadless();
     double firstFrame = 0;
     setFrameObserver([&](int frame) {
-        if (frame == 0) firstFrame = microsecondsSinceStart();
+        if (frame == 0) {
+            firstFrame = microsecondsSinceStart();
+            // Under callgrind (collecting from the start) the count ends at the first frame.
+            CALLGRIND_TOGGLE_COLLECT;
+        }
         gameContext.gameState = Quit;
     });
     runQuietly([] { runGame(); });

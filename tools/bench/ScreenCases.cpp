@@ -1,6 +1,8 @@
 // Set-ups for every screen: the game state, room, board and held buttons each one needs.
 #include "ScreenCases.h"
 
+#include "PartCases.h"
+
 #include "app/GameContext.h"
 #include "app/Screens.h"
 #include "platform/Buttons.h"
@@ -105,6 +107,8 @@ void enterCredits() {
 
 const std::vector<ScreenCase>& screenCases() {
     static const std::vector<ScreenCase> cases = {
+        // The intro ends by itself after 35 frames and is entered again; K = 17 keeps both
+        // callgrind runs inside one pass.
         {"intro", "the three wipes (the screen ends after 35 frames; it is entered again)", 0, 17,
          enterIntro},
         {"title", "title picture and menu cursor", 0, 20, enterTitle},
@@ -114,8 +118,10 @@ const std::vector<ScreenCase>& screenCases() {
         {"roomselect", "37 texts: the heading and 36 room labels", 0, 20, enterRoomSelect},
         {"puzzle", "room 36: full board, clock, hand", 0, 20, enterPuzzle},
         {"stageclear", "room 36's board under the stage-clear frame", 0, 20, enterStageClear},
+        // The figure reaches the fairy after 40 frames and is held for 56 while her block
+        // falls: with K = 28 the callgrind difference is frames 69 to 96, all of the fall.
         {"overworld", "after room 1: walking right, bridge, fairy's gift falling, spaceship",
-         40, 40, enterOverworld},
+         40, 28, enterOverworld},
         {"firstwalk", "the first walk, walking right", 0, 20, enterFirstWalk},
         {"credits", "the credits, fully typed out", 400, 20, enterCredits},
     };
@@ -124,6 +130,8 @@ const std::vector<ScreenCase>& screenCases() {
 
 const ScreenCase* findScreenCase(const std::string& name) {
     for (const ScreenCase& screenCase : screenCases())
+        if (name == screenCase.name) return &screenCase;
+    for (const ScreenCase& screenCase : partCases())
         if (name == screenCase.name) return &screenCase;
     return nullptr;
 }

@@ -12,4 +12,5 @@ struct ScreenCase {
 };
 
 const std::vector<ScreenCase>& screenCases();
+// A screen or one of the parts (PartCases.h) by name.
 const ScreenCase* findScreenCase(const std::string& name);

@@ -3,6 +3,8 @@
 //   bench_frames --frames N             N measured frames per screen (default 300)
 //   bench_frames --screen NAME          one screen only (what callgrind_frames.sh runs)
 //   bench_frames --no-game              skip the start-up and the whole game
+//   bench_frames --run-dir              print the game's directory, where it has to run
+//   bench_frames --list                 print each screen and part with its callgrind K
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@
 #include "BenchGame.h"
 #include "FrameMeter.h"
 #include "GameRuns.h"
+#include "PartCases.h"
 #include "ScreenCases.h"
 #include "app/GameContext.h"
 #include "platform/Frame.h"
@@ -44,18 +47,28 @@ std::vector<double> measureScreen(const ScreenCase& screenCase, int frames) {
     return meter.microseconds();
 }
 
-void printScreenTable(const BenchOptions& options) {
-    BenchRunDir dir;
-    startScreens();
-    printf("%-11s %7s %10s %10s %10s  %s\n", "screen", "frames", "median_us", "p90_us",
-           "mean_us", "measured frames show");
-    for (const ScreenCase& screenCase : screenCases()) {
+void printCases(const char* heading, const std::vector<ScreenCase>& cases,
+                const BenchOptions& options) {
+    bool headed = false;
+    for (const ScreenCase& screenCase : cases) {
         if (!options.screen.empty() && options.screen != screenCase.name) continue;
+        if (!headed)
+            printf("%-11s %7s %10s %10s %10s  %s\n", heading, "frames", "median_us", "p90_us",
+                   "mean_us", "measured frames show");
+        headed = true;
         std::vector<double> times = measureScreen(screenCase, options.frames);
         printf("%-11s %7zu %10.1f %10.1f %10.1f  %s\n", screenCase.name, times.size(),
                median(times), percentile(times, 0.9), mean(times), screenCase.shows);
         fflush(stdout);
     }
+}
+
+void printScreenTable(const BenchOptions& options) {
+    BenchRunDir dir;
+    startScreens();
+    printCases("screen", screenCases(), options);
+    if (options.screen.empty()) printf("\n");
+    printCases("part", partCases(), options);
     stopScreens();
 }
 
@@ -87,6 +100,13 @@ void printWholeGame() {
     unlink(replay.c_str());
 }
 
+int listCases() {
+    for (const auto* cases : {&screenCases(), &partCases()})
+        for (const ScreenCase& screenCase : *cases)
+            printf("%s %d\n", screenCase.name, screenCase.callgrindFrames);
+    return 0;
+}
+
 void printMachine() {
     utsname name{};
     uname(&name);
@@ -110,6 +130,8 @@ int main(int argc, char** argv) {
         std::string arg = argv[i];
         bool hasValue = i + 1 < argc;
         if (arg == "--startup-child") return runStartupChild();
+        if (arg == "--run-dir") return puts(RUN_DIR) < 0;
+        if (arg == "--list") return listCases();
         if (arg == "--autoplay-child" && hasValue) return runAutoplayChild(argv[i + 1]);
         if (arg == "--replay-child" && hasValue) return runReplayChild(argv[i + 1]);
         if (arg == "--frames" && hasValue) {

@@ -3,36 +3,62 @@
 # busy the machine is. Each screen runs twice, measuring K and then 2K frames after its warm-up
 # (callgrind collects only inside the measured frames); (I(2K) - I(K)) / K is the cost of a
 # frame, with anything left over from entering or leaving the screen cancelled out.
-#   tools/bench/callgrind_frames.sh build/tools/bench/bench_frames [screen...]
+#   tools/bench/callgrind_frames.sh build/tools/bench/bench_frames [screen... startup]
 set -euo pipefail
 bench=${1:?usage: callgrind_frames.sh PATH/TO/bench_frames [screen...]}
 shift
 bench=$(realpath "$bench")
 command -v valgrind >/dev/null || { echo "valgrind is not installed (tools/install-deps.sh)" >&2; exit 1; }
+# K per screen comes from the benchmark's own list ("name K" lines), screens and parts alike.
+declare -A frames=()
+while read -r name k; do frames[$name]=$k; done < <("$bench" --list)
 screens=("$@")
 if [ ${#screens[@]} -eq 0 ]; then
-  screens=(intro title story password options roomselect puzzle stageclear overworld firstwalk credits)
+  mapfile -t screens < <("$bench" --list | cut -d' ' -f1)
+  screens+=(startup)
 fi
-# K per screen: the intro's 35 frames hold two passes of 17; every other screen is steady.
-declare -A frames=([intro]=17 [overworld]=40)
 aim=1000000
 work=$(mktemp -d /tmp/pentacove-callgrind-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
-instructions() { # screen frames -> instructions collected in the measured frames
+# The game's directory: the hand cursor loads its picture from there before main.
+cd "$("$bench" --run-dir)"
+
+# screen frames -> "total present": instructions collected in the measured frames, and the
+# part of them spent presenting (flipDisplay: on a desktop, sdl12-compat hands the 16-bit
+# picture to SDL 2 as a 32-bit texture).
+instructions() {
   local out="$work/$1-$2.out"
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy valgrind --tool=callgrind --instr-atstart=no \
     --collect-atstart=no --callgrind-out-file="$out" "$bench" --screen "$1" --frames "$2" \
     >/dev/null 2>"$work/$1-$2.log" || { cat "$work/$1-$2.log" >&2; return 1; }
-  awk '/^(summary|totals):/ { print $2; exit }' "$out"
+  local total present
+  total=$(awk '/^(summary|totals):/ { print $2; exit }' "$out")
+  present=$(callgrind_annotate --inclusive=yes --threshold=100 "$out" 2>/dev/null |
+    awk '/:flipDisplay\(/ && !seen { seen = 1; gsub(",", "", $1); print $1 }')
+  echo "$total ${present:-0}"
 }
 
-printf '%-11s %5s %14s %14s %16s %9s\n' screen K "I(K)" "I(2K)" instructions/frame "vs 1M"
+ratio() { awk -v n="$1" -v a="$aim" 'BEGIN { printf "%.2f", n / a }'; }
+
+printf '%-11s %4s %14s %14s %12s %12s %12s %7s\n' screen K "I(K)" "I(2K)" \
+  instr/frame presenting drawing "vs 1M"
 for screen in "${screens[@]}"; do
-  k=${frames[$screen]:-20}
-  one=$(instructions "$screen" "$k")
-  two=$(instructions "$screen" $((2 * k)))
+  [ "$screen" = startup ] && continue
+  k=${frames[$screen]:?no screen called $screen}
+  read -r one onePresent < <(instructions "$screen" "$k")
+  read -r two twoPresent < <(instructions "$screen" $((2 * k)))
   perFrame=$(( (two - one) / k ))
-  printf '%-11s %5d %14d %14d %16d %8sx\n' "$screen" "$k" "$one" "$two" "$perFrame" \
-    "$(awk -v n="$perFrame" -v a="$aim" 'BEGIN { printf "%.2f", n / a }')"
+  presenting=$(( (twoPresent - onePresent) / k ))
+  printf '%-11s %4d %14d %14d %12d %12d %12d %6sx\n' "$screen" "$k" "$one" "$two" "$perFrame" \
+    "$presenting" $((perFrame - presenting)) "$(ratio "$perFrame")"
 done
+
+# Start-up: every instruction from the process's start to the first presented frame.
+if [[ " ${screens[*]} " == *" startup "* ]]; then
+  out="$work/startup.out"
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy valgrind --tool=callgrind \
+    --callgrind-out-file="$out" "$bench" --startup-child >/dev/null 2>"$work/startup.log"
+  printf '\nstart-up to the first presented frame: %d instructions\n' \
+    "$(awk '/^(summary|totals):/ { print $2; exit }' "$out")"
+fi
