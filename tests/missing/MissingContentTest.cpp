@@ -28,7 +28,8 @@ struct RouteSpec {
     std::string password;
     std::string key() const {
         std::string text = password;
-        for (int target : targets) text += "," + std::to_string(target);
+        for (int target : targets)
+            text += "," + std::to_string(target);
         return text;
     }
 };
@@ -92,7 +93,8 @@ std::string withoutLine(const std::string& output, const std::string& line, int&
 
 std::string replaced(std::string text, const std::string& from, const std::string& to, int& count) {
     count = 0;
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    for (size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
         ++count;
     }
@@ -102,7 +104,7 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 enum class Said { Nothing, MissingPicture, LevelLoadFailed, FontFailed };
 
 struct MissingFile {
-    std::string path;  // relative to the run directory
+    std::string path; // relative to the run directory
     RouteSpec route;
     Said said;
 };
@@ -128,12 +130,14 @@ std::vector<MissingFile> everyContentFile() {
             if (sscanf(name.c_str(), "level%d.lev", &number) == 1)
                 files.push_back({path, intoRoom(number), Said::LevelLoadFailed});
             else if (sscanf(name.c_str(), "stageblock%d.png", &number) == 1)
-                files.push_back({path, intoRoom(roomWithGiftPicture(number) + 1), Said::MissingPicture});
+                files.push_back(
+                    {path, intoRoom(roomWithGiftPicture(number) + 1), Said::MissingPicture});
             else if (name == "hand.png")
-                continue;  // loaded before main from the test's own run directory: see below
+                continue; // loaded before main from the test's own run directory: see below
             else
-                files.push_back({path, tourOfEveryScreen,
-                                 folder == std::string("graphics") ? Said::MissingPicture : Said::Nothing});
+                files.push_back(
+                    {path, tourOfEveryScreen,
+                     folder == std::string("graphics") ? Said::MissingPicture : Said::Nothing});
         }
     }
     return files;
@@ -151,8 +155,8 @@ void expectSaid(const MissingFile& file, const std::string& output) {
         EXPECT_GE(count, 1);
         break;
     case Said::LevelLoadFailed:
-        EXPECT_EQ(replaced(output, "File load Failed:./" + file.path, "File load Success:./" + file.path,
-                           count),
+        EXPECT_EQ(replaced(output, "File load Failed:./" + file.path,
+                           "File load Success:./" + file.path, count),
                   baseline);
         EXPECT_GE(count, 1);
         break;
@@ -216,8 +220,9 @@ TEST(MissingContent, SettingsThatCannotBeWrittenAreSkippedSilently) {
 TEST(MissingContent, SettingsOfRandomBytesGiveTheDefaults) {
     std::mt19937 bytes(20240611);
     std::string noise;
-    for (int i = 0; i < 4096; ++i) noise += static_cast<char>(bytes() % 256);
-    noise[0] = '\x9c';  // not the first letter of the first key
+    for (int i = 0; i < 4096; ++i)
+        noise += static_cast<char>(bytes() % 256);
+    noise[0] = '\x9c'; // not the first letter of the first key
     const struct {
         const char* name;
         std::string file;

@@ -10,25 +10,35 @@ namespace {
 void moveToLetter(std::vector<int>& taps, int& row, int& column, char letter) {
     int index = letter - 'A';
     int targetRow = index / 7, targetColumn = index % 7;
-    for (; row > targetRow; --row) taps.push_back(ButtonUp);
-    for (; column < targetColumn; ++column) taps.push_back(ButtonRight);
-    for (; column > targetColumn; --column) taps.push_back(ButtonLeft);
-    for (; row < targetRow; ++row) taps.push_back(ButtonDown);
+    for (; row > targetRow; --row)
+        taps.push_back(ButtonUp);
+    for (; column < targetColumn; ++column)
+        taps.push_back(ButtonRight);
+    for (; column > targetColumn; --column)
+        taps.push_back(ButtonLeft);
+    for (; row < targetRow; ++row)
+        taps.push_back(ButtonDown);
 }
 
 // The title entry on the way to a screen.
 int titleEntryFor(int target, bool viaPassword) {
     switch (target) {
     case Password:
-    case StageSelect: return 2;
-    case Options: return 3;
-    case Credits: return 4;
-    default: return viaPassword ? 2 : 1;
+    case StageSelect:
+        return 2;
+    case Options:
+        return 3;
+    case Credits:
+        return 4;
+    default:
+        return viaPassword ? 2 : 1;
     }
 }
 
 // Leaving by button 9 is slow on purpose: a screen drops the first event it finds.
-bool everyTenth(int framesFlown) { return framesFlown % 10 == 5; }
+bool everyTenth(int framesFlown) {
+    return framesFlown % 10 == 5;
+}
 } // namespace
 
 void GamePilot::tap(int button) {
@@ -57,7 +67,8 @@ void GamePilot::planTitle() {
     // The cursor stops at the first entry, wherever it was.
     queued.assign(3, ButtonUp);
     int entry = titleEntryFor(targetState, !password.empty());
-    for (int step = 1; step < entry; ++step) queued.push_back(ButtonDown);
+    for (int step = 1; step < entry; ++step)
+        queued.push_back(ButtonDown);
     queued.push_back(ButtonA);
 }
 
@@ -83,8 +94,10 @@ void GamePilot::planRoomSelect() {
     // The list does not wrap: the top-left corner is a known start.
     queued.assign(12, ButtonUp);
     queued.insert(queued.end(), 2, ButtonLeft);
-    for (int row = 0; row < roomChoice / 3; ++row) queued.push_back(ButtonDown);
-    for (int column = 0; column < roomChoice % 3; ++column) queued.push_back(ButtonRight);
+    for (int row = 0; row < roomChoice / 3; ++row)
+        queued.push_back(ButtonDown);
+    for (int column = 0; column < roomChoice % 3; ++column)
+        queued.push_back(ButtonRight);
     queued.push_back(ButtonA);
 }
 

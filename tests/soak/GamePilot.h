@@ -48,6 +48,6 @@ class GamePilot {
     bool freshVisit = false;
     bool walking = false;
     bool planned = false;
-    std::vector<int> queued;  // taps still to make, one a frame
+    std::vector<int> queued; // taps still to make, one a frame
     PuzzleAutoplayer puzzle;
 };

@@ -10,11 +10,17 @@ namespace {
 // Directions and the choosing buttons lead somewhere; 9 (back to the title) would cut every
 // visit short, so it is rare.
 constexpr int buttonWeights[padButtonCount] = {
-    8, 3, 8, 3, 8, 3, 8, 3,  // the stick
-    4, 1, 2, 2,              // start, select, L, R
+    8,  3, 8, 3, 8, 3, 8, 3, // the stick
+    4,  1, 2, 2,             // start, select, L, R
     12, 3, 3, 3,             // A, B, X, Y
-    2, 2, 3,                 // volume up and down, stick click
+    2,  2, 3,                // volume up and down, stick click
 };
+
+constexpr int weightTotal = [] {
+    int total = 0;
+    for (int weight : buttonWeights) total += weight;
+    return total;
+}();
 
 // The screens the pilot is sent to: first each once, then at random.
 constexpr int targetOrder[] = {StageSelect, StageClear, Options, Credits,
@@ -81,8 +87,9 @@ void SoakPlayer::playRandomly(int state) {
         if (held[button]) act(button, false);
         return;
     }
-    int pick = random.below(81), button = 0;
-    while (pick >= buttonWeights[button]) pick -= buttonWeights[button++];
+    int pick = random.below(weightTotal), button = 0;
+    while (pick >= buttonWeights[button])
+        pick -= buttonWeights[button++];
     // On the title and in the intro button 9 quits: that waits for the end of the budget.
     if (button == ButtonSelect && (state == Title || state == Intro)) return;
     if (roll < 30) {
@@ -105,7 +112,7 @@ void SoakPlayer::onFrame(int frame) {
     }
     if (state != lastState) {
         enterScreen(state);
-        return;  // a new screen drops the first event it finds
+        return; // a new screen drops the first event it finds
     }
     ++framesInState;
     if (pilotSince < 0 && framesInState > patience) {

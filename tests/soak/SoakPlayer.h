@@ -41,9 +41,9 @@ class SoakPlayer {
     int nextFrame = 0;
     int lastState = -1;
     int framesInState = 0;
-    int patience = 0;          // random frames allowed on this screen before the pilot steers
-    int pilotSince = -1;       // frame of this screen on which the pilot took over; -1: random
-    bool pilotStreak = false;  // the pilot flew the previous screen and has not arrived yet
+    int patience = 0;         // random frames allowed on this screen before the pilot steers
+    int pilotSince = -1;      // frame of this screen on which the pilot took over; -1: random
+    bool pilotStreak = false; // the pilot flew the previous screen and has not arrived yet
     bool windingDown = false;
     int targetsChosen = 0;
     int takeOvers = 0;

@@ -12,8 +12,8 @@
 #include "support/Harness.h"
 
 namespace {
-const char* const stateNames[] = {"Title", "Story",      "Password", "Options",
-                                  "Credits", "Intro",    "Quit",     "Game",
+const char* const stateNames[] = {"Title",      "Story",     "Password",   "Options",
+                                  "Credits",    "Intro",     "Quit",       "Game",
                                   "StageClear", "NextStage", "StageSelect"};
 
 // Frames per seed (PENTACOVE_SOAK_FRAMES) and how many seeds (PENTACOVE_SOAK_SEEDS). The
