@@ -174,7 +174,7 @@ def title():
     paintText(c, name, (W - tw) // 2, 14, "Y", 3, shadow="M", outline="D", shade="O", bold=True)
     paintText(c, "a block-packing puzzle", (W - textWidth("a block-packing puzzle")) // 2, 48, "L")
     for text, y in (("NEW GAME", 64), ("PASSWORD", 98), ("OPTIONS", 134), ("CREDITS", 173)):
-        paintText(c, text, 94, y, "W", 2, outline="D", shade="C", bold=True)
+        paintText(c, text, 94, y, "W", 2, shadow="B", outline="D", shade="C", bold=True)
     return c
 
 
