@@ -140,8 +140,8 @@ def optionsSelector():
 
 
 def letterSelector():
-    # A corner bracket, not an arrow: an arrow between two letters (or two room labels) reads
-    # as marking either of them, while the bracket closes the chosen one from the right.
+    # A short arrowhead with an underline: a long arrow between two letters (or two room
+    # labels) reads as marking either of them, while this one hugs and underlines the chosen.
     return pixelMap("select")
 
 
