@@ -1,20 +1,33 @@
 // Frame timing, and callgrind's collection switched on for exactly the measured frames.
 #include "FrameMeter.h"
 
+#include <time.h>
+
 #include <algorithm>
 
 #include "CallgrindRequests.h"
 #include "app/GameContext.h"
 
+namespace {
+double threadCpuMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
+}
+} // namespace
+
 FrameMeter::FrameMeter(int warmUp, int frames) : warmUp(warmUp), frames(frames) {
     durations.reserve(frames);
+    cpuDurations.reserve(frames);
 }
 
 void FrameMeter::onFrame() {
     auto now = std::chrono::steady_clock::now();
+    double cpuNow = threadCpuMicroseconds();
     ++seen;
     if (inFrame) {
         durations.push_back(std::chrono::duration<double, std::micro>(now - frameStart).count());
+        cpuDurations.push_back(cpuNow - cpuFrameStart);
         if (done()) {
             stopCollecting();
             inFrame = false;
@@ -34,6 +47,7 @@ void FrameMeter::startFrame() {
     }
     inFrame = true;
     frameStart = std::chrono::steady_clock::now();
+    cpuFrameStart = threadCpuMicroseconds();
 }
 
 void FrameMeter::stopCollecting() {

@@ -17,8 +17,11 @@ class FrameMeter {
 
     bool done() const { return static_cast<int>(durations.size()) >= frames; }
     int framesSeen() const { return seen; }
-    // Microseconds per measured frame, in the order measured.
+    // Wall-clock microseconds per measured frame, in the order measured.
     const std::vector<double>& microseconds() const { return durations; }
+    // The same frames in microseconds of this thread's CPU time: on a busy machine the wall
+    // clock also counts the time the benchmark waited for a CPU.
+    const std::vector<double>& cpuMicroseconds() const { return cpuDurations; }
 
   private:
     void startFrame();
@@ -30,7 +33,9 @@ class FrameMeter {
     bool inFrame = false;
     bool collecting = false;
     std::chrono::steady_clock::time_point frameStart;
+    double cpuFrameStart = 0;
     std::vector<double> durations;
+    std::vector<double> cpuDurations;
 };
 
 double median(std::vector<double> values);

@@ -33,8 +33,12 @@ struct BenchOptions {
     bool withGame = true;
 };
 
+struct FrameTimes {
+    std::vector<double> wall, cpu;
+};
+
 // Runs the screen (entering it again if it leaves by itself) until the frames are measured.
-std::vector<double> measureScreen(const ScreenCase& screenCase, int frames) {
+FrameTimes measureScreen(const ScreenCase& screenCase, int frames) {
     FrameMeter meter(screenCase.warmUp, frames);
     setFrameObserver([&](int) { meter.onFrame(); });
     while (!meter.done()) {
@@ -44,7 +48,7 @@ std::vector<double> measureScreen(const ScreenCase& screenCase, int frames) {
         if (meter.framesSeen() == before) break; // the screen shows nothing: give up on it
     }
     setFrameObserver(nullptr);
-    return meter.microseconds();
+    return {meter.microseconds(), meter.cpuMicroseconds()};
 }
 
 void printCases(const char* heading, const std::vector<ScreenCase>& cases,
@@ -53,12 +57,13 @@ void printCases(const char* heading, const std::vector<ScreenCase>& cases,
     for (const ScreenCase& screenCase : cases) {
         if (!options.screen.empty() && options.screen != screenCase.name) continue;
         if (!headed)
-            printf("%-11s %7s %10s %10s %10s  %s\n", heading, "frames", "median_us", "p90_us",
-                   "mean_us", "measured frames show");
+            printf("%-11s %7s %10s %10s %10s %10s  %s\n", heading, "frames", "median_us",
+                   "cpu_us", "p90_us", "mean_us", "measured frames show");
         headed = true;
-        std::vector<double> times = measureScreen(screenCase, options.frames);
-        printf("%-11s %7zu %10.1f %10.1f %10.1f  %s\n", screenCase.name, times.size(),
-               median(times), percentile(times, 0.9), mean(times), screenCase.shows);
+        FrameTimes times = measureScreen(screenCase, options.frames);
+        printf("%-11s %7zu %10.1f %10.1f %10.1f %10.1f  %s\n", screenCase.name,
+               times.wall.size(), median(times.wall), median(times.cpu),
+               percentile(times.wall, 0.9), mean(times.wall), screenCase.shows);
         fflush(stdout);
     }
 }
@@ -153,7 +158,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     printMachine();
-    printf("frame cost, unpaced and headless (320x240x16, dummy video, audio closed)\n");
+    printf("frame cost, unpaced and headless (320x240x16, dummy video, audio closed); "
+           "median_us is wall-clock, cpu_us the median of the thread's CPU time\n");
     printScreenTable(options);
     if (options.withGame) {
         printStartup();
