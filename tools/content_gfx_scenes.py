@@ -32,11 +32,14 @@ def roomBackground():
         for x in range(0, W, 8):
             code = "N" if (x // 8 + y // 8) % 2 else "B"
             c.ditherRect(x, y, 8, 8, "B", "N", 6 if code == "N" else 2)
-    c.rect(0, 0, W, 26, "D")  # the heads-up line: white text on ink
-    c.hline(0, W - 1, 26, "P")
-    c.hline(0, W - 1, 27, "N")
-    for x in range(4, W, 24):
-        miniBlock(c, x, 229, 8, 1 + (x // 24) % 13)
+    c.rect(0, 0, W, 15, "D")  # the heads-up line: white text on ink, as tall as the text
+    c.hline(0, W - 1, 15, "P")
+    c.hline(0, W - 1, 16, "N")
+    # The thirteen block colours stacked down both margins beside the board.
+    for i in range(13):
+        y = 42 + 14 * i
+        miniBlock(c, 13, y, 8, 1 + i)
+        miniBlock(c, W - 21, y, 8, 13 - i)
     # The board: a dark well with a faint cell pattern, in a gold rim.
     c.rect(GRID_X - 5, GRID_Y - 5, GRID_COLS * CELL + 10, GRID_ROWS * CELL + 10, "D")
     c.frame(GRID_X - 4, GRID_Y - 4, GRID_COLS * CELL + 8, GRID_ROWS * CELL + 8, "y")
