@@ -23,6 +23,7 @@ namespace {
 // A road that goes wrong must not run for ever.
 constexpr int frameLimit = 400000;
 
+// Taken while static objects are built, about when the game's own (its hand cursor) are.
 const auto processStart = std::chrono::steady_clock::now();
 
 double microsecondsSinceStart() {
@@ -44,12 +45,15 @@ void stopAtLimit(int frame) {
 } // namespace
 
 int runStartupChild() {
+    // Making the throw-away run directory is the benchmark's work, not the game's.
+    double before = microsecondsSinceStart();
     BenchRunDir dir;
+    double ownWork = microsecondsSinceStart() - before;
     prepareHeadless();
     double firstFrame = 0;
     setFrameObserver([&](int frame) {
         if (frame == 0) {
-            firstFrame = microsecondsSinceStart();
+            firstFrame = microsecondsSinceStart() - ownWork;
             // Under callgrind (collecting from the start) the count ends at the first frame.
             CALLGRIND_TOGGLE_COLLECT;
         }

@@ -4,8 +4,8 @@
 #include <string>
 
 // Child modes (print one result line on standard output):
-// start-up to the first presented frame, in microseconds since main began (under callgrind,
-// instructions are collected up to that frame only).
+// start-up to the first presented frame, in microseconds from the process's static start-up
+// (under callgrind, instructions are collected up to that frame only).
 int runStartupChild();
 // the whole road of play by the autoplayer (solver in the same process), writing its replay.
 int runAutoplayChild(const std::string& replayPath);
