@@ -12,6 +12,8 @@ two builds give the same bytes.
 import os
 import sys
 
+from PIL import Image
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import content_gfx_figures as figures  # noqa: E402
 import content_gfx_scenes as scenes  # noqa: E402
@@ -58,6 +60,24 @@ def check(name, canvas, keyed):
         raise ValueError("%s uses colours outside the palette: %s" % (name, sorted(stray)))
 
 
+def indexed(image, keyed):
+    """The picture with an exact palette of its own colours (at most the game's 32).
+
+    Pictures are blitted every frame in the format they were loaded in; from 8-bit indices the
+    blit to the 16-bit screen is a table lookup instead of a colour conversion per pixel. A keyed
+    picture always carries magenta in its palette, so that keying it finds exactly magenta and
+    never the entry nearest to it."""
+    colours = {colour for _, colour in image.getcolors(256)}
+    if keyed:
+        colours.add(MAGENTA)
+    colours = sorted(colours)
+    index = {colour: i for i, colour in enumerate(colours)}
+    out = Image.new("P", image.size)
+    out.putpalette([value for colour in colours for value in colour])
+    out.putdata([index[pixel] for pixel in image.getdata()])
+    return out
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: make_graphics.py RUNDIR")
@@ -67,7 +87,7 @@ def main():
         canvas = recipe()
         check(name, canvas, keyed)
         target = os.path.join(outDir, name)
-        canvas.save(target + ".tmp")
+        indexed(canvas.image, keyed).save(target + ".tmp", format="PNG", optimize=False)
         os.replace(target + ".tmp", target)
 
 

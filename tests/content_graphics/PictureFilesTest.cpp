@@ -99,34 +99,38 @@ TEST(PictureFiles, EveryPictureTheSourcesLoadIsInTheTable) {
 }
 
 TEST(PictureFiles, EachDecodesWithTheSizeItsScreenNeeds) {
-    for (const auto& [name, spec] : pictureTable()) {
+    for (const auto& [name, expected] : pictureTable()) {
         SCOPED_TRACE(name);
         SurfacePtr s = loadPicture("./graphics/" + name);
         ASSERT_TRUE(s) << IMG_GetError();
-        if (spec.width) {
-            EXPECT_EQ(s->w, spec.width);
+        if (expected.width) {
+            EXPECT_EQ(s->w, expected.width);
         }
-        if (spec.height) {
-            EXPECT_EQ(s->h, spec.height);
+        if (expected.height) {
+            EXPECT_EQ(s->h, expected.height);
         }
-        if (spec.maxWidth) {
-            EXPECT_LE(s->w, spec.maxWidth);
+        if (expected.maxWidth) {
+            EXPECT_LE(s->w, expected.maxWidth);
         }
-        if (spec.maxHeight) {
-            EXPECT_LE(s->h, spec.maxHeight);
+        if (expected.maxHeight) {
+            EXPECT_LE(s->h, expected.maxHeight);
         }
-        EXPECT_GE(s->format->BitsPerPixel, 24)
-            << "a palette image would map magenta to a near colour";
+        if (expected.keyed && s->format->palette) {
+            // Keying maps magenta to the nearest palette entry: it must be magenta itself.
+            Uint8 r, g, b;
+            SDL_GetRGB(SDL_MapRGB(s->format, 255, 0, 255), s->format, &r, &g, &b);
+            EXPECT_TRUE(r == 255 && g == 0 && b == 255) << "no magenta in the palette";
+        }
     }
 }
 
 TEST(PictureFiles, MagentaMarksOnlyTheTransparentPixelsOfKeyedPictures) {
-    for (const auto& [name, spec] : pictureTable()) {
+    for (const auto& [name, expected] : pictureTable()) {
         SCOPED_TRACE(name);
         SurfacePtr s = loadPicture("./graphics/" + name);
         ASSERT_TRUE(s);
         const int magenta = magentaPixels(s.get());
-        if (!spec.keyed)
+        if (!expected.keyed)
             EXPECT_EQ(magenta, 0) << "a plain picture shows magenta on screen";
         else
             EXPECT_LT(magenta, s->w * s->h) << "a keyed picture with nothing to show";
