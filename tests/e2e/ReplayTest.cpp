@@ -67,7 +67,7 @@ const Shot shots[] = {
     {NextStage, 60, 11, "overworld-gift"}, {NextStage, 75, 11, "overworld-gift-landing"},
     {NextStage, 100, 20, "overworld-password"}, {Credits, 4, 36, "credits"},
     {Password, 12, 0, "password"},       {StageSelect, 3, 0, "room-select"},
-    {Story, 70, 11, "story-room-11"},
+    {Story, 70, 11, "story-room-11"},   {Options, 3, 0, "options"},
 };
 
 void takeShots(int state, int frame) {
@@ -119,7 +119,8 @@ TEST(Replay, NewGameThroughAllRoomsToTheCredits) {
 }
 
 TEST(Replay, PasswordResumesAtItsRoom) {
-    playRoad({"password", {{2}, passwordTable[20], 0, 22}, roomsFrom(21, 22)});
+    // A look at the options first: leaving them writes the settings and returns to the title.
+    playRoad({"password", {{3, 2}, passwordTable[20], 0, 22}, roomsFrom(21, 22)});
 }
 
 TEST(Replay, RoomSelectOpensWithTheSpecialPassword) {

@@ -75,6 +75,10 @@ void RoadPlayer::decide(int state) {
     case Credits:
         if (framesInState == 5) queued.push_back(ButtonA);
         break;
+    case Options:
+        // A look at the options, then back to the title without changing anything.
+        if (framesInState == 5) queued.push_back(ButtonSelect);
+        break;
     default: break;
     }
 }
