@@ -16,8 +16,9 @@ const char* const stateNames[] = {"Title",      "Story",     "Password",   "Opti
                                   "Credits",    "Intro",     "Quit",       "Game",
                                   "StageClear", "NextStage", "StageSelect"};
 
-// Frames per seed (PENTACOVE_SOAK_FRAMES) and how many seeds (PENTACOVE_SOAK_SEEDS). The
-// defaults give 200,000 frames in all, a few minutes in the sanitizer build.
+// Frames per seed (PENTACOVE_SOAK_FRAMES), how many seeds (PENTACOVE_SOAK_SEEDS) and the first
+// (PENTACOVE_SOAK_FIRST_SEED). The defaults give 200,000 frames in all, a few minutes in the
+// sanitizer build.
 int settingFromEnvironment(const char* name, int fallback) {
     const char* text = std::getenv(name);
     return text && std::atoi(text) > 0 ? std::atoi(text) : fallback;
@@ -65,9 +66,10 @@ void expectSaneSettings(const std::string& text) {
 TEST(Soak, RandomInputKeepsEveryRuleAndEndsThroughTheShutDown) {
     const int framesPerSeed = settingFromEnvironment("PENTACOVE_SOAK_FRAMES", 50000);
     const int seeds = settingFromEnvironment("PENTACOVE_SOAK_SEEDS", 4);
+    const int firstSeed = settingFromEnvironment("PENTACOVE_SOAK_FIRST_SEED", 1);
     int seenInAll[11] = {};
     long long framesInAll = 0;
-    for (int seed = 1; seed <= seeds; ++seed) {
+    for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         TempRunDir dir;
         SoakPlayer player(seed, framesPerSeed);
