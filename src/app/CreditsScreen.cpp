@@ -8,6 +8,7 @@
 
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
+#include "platform/Buttons.h"
 
 const char* const creditsText = "Game design and code by the\n"
                                 "Pentacove crew. Pictures painted in\n"
@@ -26,9 +27,9 @@ void takeButtons() {
     SDL_Event event;
     while (pollEvent(&event)) {
         if (event.type != SDL_JOYBUTTONDOWN) continue;
-        if (event.jbutton.button == 16)
+        if (event.jbutton.button == ButtonVolumeUp)
             volumeUp();
-        else if (event.jbutton.button == 17)
+        else if (event.jbutton.button == ButtonVolumeDown)
             volumeDown();
         else
             gameContext.gameState = Title;

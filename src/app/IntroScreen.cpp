@@ -5,6 +5,7 @@
 
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
+#include "platform/Buttons.h"
 #include "platform/Clock.h"
 
 namespace {
@@ -62,7 +63,7 @@ void takeButtons() {
     SDL_Event event;
     while (pollEvent(&event)) {
         if (event.type == SDL_JOYBUTTONDOWN)
-            gameContext.gameState = event.jbutton.button == 9 ? Quit : Title;
+            gameContext.gameState = event.jbutton.button == ButtonSelect ? Quit : Title;
     }
 }
 

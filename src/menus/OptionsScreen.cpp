@@ -11,6 +11,7 @@
 #include "menus/MenuSounds.h"
 #include "menus/OptionsLines.h"
 #include "menus/OptionsSelector.h"
+#include "platform/Buttons.h"
 
 namespace {
 
@@ -34,27 +35,27 @@ void chooseLine(int32_t selection) {
 
 void handlePress(int button, OptionsSelector& cursor) {
     switch (button) {
-    case 0:
+    case ButtonUp:
         cursor.moveUp();
         break;
-    case 4:
+    case ButtonDown:
         cursor.moveDown();
         break;
-    case 8:
-    case 12:
-    case 15:
-    case 18:
+    case ButtonStart:
+    case ButtonA:
+    case ButtonY:
+    case ButtonStickClick:
         chooseLine(cursor.getSelection());
         break;
-    case 9:
-    case 13:
-    case 14:
+    case ButtonSelect:
+    case ButtonB:
+    case ButtonX:
         gameContext.gameState = Title;
         break;
-    case 16:
+    case ButtonVolumeUp:
         volumeUp();
         break;
-    case 17:
+    case ButtonVolumeDown:
         volumeDown();
         break;
     }

@@ -12,6 +12,7 @@
 #include "menus/MenuText.h"
 #include "menus/PasswordTable.h"
 #include "menus/TypedWord.h"
+#include "platform/Buttons.h"
 #include "platform/Clock.h"
 
 namespace {
@@ -21,33 +22,33 @@ constexpr uint32_t completeWordPauseMs = 250;
 
 void handlePress(int button, LetterSelector& cursor, TypedWord& word) {
     switch (button) {
-    case 0:
+    case ButtonUp:
         cursor.moveUp();
         break;
-    case 2:
+    case ButtonLeft:
         cursor.moveLeft();
         break;
-    case 4:
+    case ButtonDown:
         cursor.moveDown();
         break;
-    case 6:
+    case ButtonRight:
         cursor.moveRight();
         break;
-    case 12:
-    case 15:
-    case 18:
+    case ButtonA:
+    case ButtonY:
+    case ButtonStickClick:
         word.type(letterAt(cursor.getColumn(), cursor.getRow())[0]);
         playSound(selectSound);
         break;
-    case 9:
-    case 13:
-    case 14:
+    case ButtonSelect:
+    case ButtonB:
+    case ButtonX:
         gameContext.gameState = Title;
         break;
-    case 16:
+    case ButtonVolumeUp:
         volumeUp();
         break;
-    case 17:
+    case ButtonVolumeDown:
         volumeDown();
         break;
     }

@@ -10,6 +10,7 @@
 #include "menus/MenuSounds.h"
 #include "menus/MenuText.h"
 #include "menus/RoomSelector.h"
+#include "platform/Buttons.h"
 
 namespace {
 
@@ -25,33 +26,33 @@ void pickRoom(const RoomSelector& cursor) {
 
 void handlePress(int button, RoomSelector& cursor) {
     switch (button) {
-    case 0:
+    case ButtonUp:
         cursor.moveUp();
         break;
-    case 2:
+    case ButtonLeft:
         cursor.moveLeft();
         break;
-    case 4:
+    case ButtonDown:
         cursor.moveDown();
         break;
-    case 6:
+    case ButtonRight:
         cursor.moveRight();
         break;
-    case 8:
-    case 12:
-    case 15:
-    case 18:
+    case ButtonStart:
+    case ButtonA:
+    case ButtonY:
+    case ButtonStickClick:
         pickRoom(cursor);
         break;
-    case 9:
-    case 13:
-    case 14:
+    case ButtonSelect:
+    case ButtonB:
+    case ButtonX:
         gameContext.gameState = Title;
         break;
-    case 16:
+    case ButtonVolumeUp:
         volumeUp();
         break;
-    case 17:
+    case ButtonVolumeDown:
         volumeDown();
         break;
     }

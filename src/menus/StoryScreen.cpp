@@ -11,6 +11,7 @@
 #include "menus/StoryPages.h"
 #include "menus/StoryTexts.h"
 #include "overworld/Fairy.h"
+#include "platform/Buttons.h"
 
 namespace {
 
@@ -40,23 +41,23 @@ void nextPage(StoryVisit& visit) {
 
 void handlePress(int button, StoryVisit& visit) {
     switch (button) {
-    case 9:
+    case ButtonSelect:
         stopMusic();
         gameContext.gameState = Title;
         break;
-    case 12:
-    case 15:
-    case 18:
+    case ButtonA:
+    case ButtonY:
+    case ButtonStickClick:
         nextPage(visit);
         break;
-    case 13:
-    case 14:
+    case ButtonB:
+    case ButtonX:
         endStory();
         break;
-    case 16:
+    case ButtonVolumeUp:
         volumeUp();
         break;
-    case 17:
+    case ButtonVolumeDown:
         volumeDown();
         break;
     }

@@ -8,6 +8,7 @@
 #include "menus/MenuSounds.h"
 #include "menus/ScreenNudge.h"
 #include "menus/TitleSelector.h"
+#include "platform/Buttons.h"
 
 namespace {
 
@@ -34,28 +35,28 @@ void chooseEntry(int32_t selection) {
 
 void handlePress(int button, TitleSelector& cursor, bool& adjustingScreen) {
     switch (button) {
-    case 0:
+    case ButtonUp:
         cursor.moveUp();
         break;
-    case 4:
+    case ButtonDown:
         cursor.moveDown();
         break;
-    case 8:
-    case 12:
-    case 15:
-    case 18:
+    case ButtonStart:
+    case ButtonA:
+    case ButtonY:
+    case ButtonStickClick:
         chooseEntry(cursor.getSelection());
         break;
-    case 9:
+    case ButtonSelect:
         gameContext.gameState = Quit;
         break;
-    case 10:
+    case ButtonL:
         adjustingScreen = true;
         break;
-    case 16:
+    case ButtonVolumeUp:
         volumeUp();
         break;
-    case 17:
+    case ButtonVolumeDown:
         volumeDown();
         break;
     }
@@ -64,7 +65,7 @@ void handlePress(int button, TitleSelector& cursor, bool& adjustingScreen) {
 // With button 10 held, each release of a direction moves the picture on the display (for the
 // TV output, where the picture does not fill the screen).
 void handleRelease(int button, bool& adjustingScreen) {
-    if (button == 10) {
+    if (button == ButtonL) {
         adjustingScreen = false;
         return;
     }
