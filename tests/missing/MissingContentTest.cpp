@@ -51,8 +51,8 @@ struct GameRun {
     std::string settings;
 };
 
-GameRun runRoute(const TempRunDir& dir, const RouteSpec& spec, const char* audioDriver = "dummy") {
-    ScreenRoute route(spec.targets, spec.password);
+GameRun runRoute(const TempRunDir& dir, const RouteSpec& plan, const char* audioDriver = "dummy") {
+    ScreenRoute route(plan.targets, plan.password);
     WholeGameOptions options;
     options.frameLimit = 20000;
     options.audioDriver = audioDriver;
@@ -67,14 +67,14 @@ GameRun runRoute(const TempRunDir& dir, const RouteSpec& spec, const char* audio
 }
 
 // What a route prints with every file in place, run once per route.
-const std::string& baselineOutput(const RouteSpec& spec) {
+const std::string& baselineOutput(const RouteSpec& plan) {
     static std::map<std::string, std::string> outputs;
-    auto found = outputs.find(spec.key());
+    auto found = outputs.find(plan.key());
     if (found != outputs.end()) return found->second;
     TempRunDir dir;
-    GameRun run = runRoute(dir, spec);
-    EXPECT_TRUE(run.routeFinished) << "the route " << spec.key() << " fails with every file";
-    return outputs[spec.key()] = run.output;
+    GameRun run = runRoute(dir, plan);
+    EXPECT_TRUE(run.routeFinished) << "the route " << plan.key() << " fails with every file";
+    return outputs[plan.key()] = run.output;
 }
 
 // The output without the lines equal to `line`, and how many there were.
