@@ -23,7 +23,7 @@ namespace {
 const std::string defaultSettings =
     "SoundOn=1\nMusicOn=1\nVolume=128\nStartScreenX=20\nStartScreenY=24\n";
 
-struct RouteSpec {
+struct RoutePlan {
     std::vector<int> targets;
     std::string password;
     std::string key() const {
@@ -36,10 +36,10 @@ struct RouteSpec {
 
 // The front end and the road of play: a new game to room 1 solved, its stage clear, the walk
 // after room 1 into room 2, then the options, the credits and, by password, the room select.
-const RouteSpec tourOfEveryScreen{{StageClear, Game, Options, Credits, StageSelect, Quit}, ""};
+const RoutePlan tourOfEveryScreen{{StageClear, Game, Options, Credits, StageSelect, Quit}, ""};
 
 // Into room `room` through the overworld after the room before it (a new game for room 1).
-RouteSpec intoRoom(int room) {
+RoutePlan intoRoom(int room) {
     return {{Game, Quit}, room == 1 ? "" : passwordTable[room - 1]};
 }
 
@@ -51,7 +51,7 @@ struct GameRun {
     std::string settings;
 };
 
-GameRun runRoute(const TempRunDir& dir, const RouteSpec& plan, const char* audioDriver = "dummy") {
+GameRun runRoute(const TempRunDir& dir, const RoutePlan& plan, const char* audioDriver = "dummy") {
     ScreenRoute route(plan.targets, plan.password);
     WholeGameOptions options;
     options.frameLimit = 20000;
@@ -67,7 +67,7 @@ GameRun runRoute(const TempRunDir& dir, const RouteSpec& plan, const char* audio
 }
 
 // What a route prints with every file in place, run once per route.
-const std::string& baselineOutput(const RouteSpec& plan) {
+const std::string& baselineOutput(const RoutePlan& plan) {
     static std::map<std::string, std::string> outputs;
     auto found = outputs.find(plan.key());
     if (found != outputs.end()) return found->second;
@@ -105,7 +105,7 @@ enum class Said { Nothing, MissingPicture, LevelLoadFailed, FontFailed };
 
 struct MissingFile {
     std::string path; // relative to the run directory
-    RouteSpec route;
+    RoutePlan route;
     Said said;
 };
 
@@ -204,7 +204,7 @@ TEST(MissingContent, HandWithoutItsPicture) {
 TEST(MissingContent, SettingsThatCannotBeWrittenAreSkippedSilently) {
     TempRunDir dir;
     // The options screen saves on leaving, the shut-down saves again: both must fail quietly.
-    RouteSpec route{{Options, Quit}, ""};
+    RoutePlan route{{Options, Quit}, ""};
     const std::string& baseline = baselineOutput(route);
     // Root writes through a read-only directory; a directory in the file's place stops it too.
     if (geteuid() == 0) fs::create_directory(fs::path(dir.path()) / "settings.dat");
@@ -233,7 +233,7 @@ TEST(MissingContent, SettingsOfRandomBytesGiveTheDefaults) {
          "SoundOn=0\nMusicOn=0\nVolume=128\nStartScreenX=20\nStartScreenY=24\n"},
         {"an empty file", "", defaultSettings},
     };
-    RouteSpec route{{Title, Quit}, ""};
+    RoutePlan route{{Title, Quit}, ""};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempRunDir dir;

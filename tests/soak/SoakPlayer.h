@@ -7,7 +7,7 @@
 
 #include "GamePilot.h"
 
-// A small, fully specified generator, so that a seed means the same run on every library.
+// A small generator written out here, so that a seed means the same run on every library.
 class SoakRandom {
   public:
     explicit SoakRandom(uint64_t seed) : state(seed) {}
