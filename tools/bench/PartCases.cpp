@@ -54,7 +54,7 @@ const std::vector<ScreenCase>& partCases() {
     static const std::vector<ScreenCase> cases = {
         {"present", "presenting alone: the back surface onto the display and the window", 0, 20,
          presentOnly},
-        {"bg-loaded", "a 320x240 picture as loaded (24-bit), then presenting", 0, 20,
+        {"bg-loaded", "a 320x240 picture as loaded (palette PNG), then presenting", 0, 20,
          pictureAsLoaded},
         {"bg-display", "the same picture converted to the display format, then presenting", 0,
          20, pictureInDisplayFormat},
