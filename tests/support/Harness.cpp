@@ -1,5 +1,6 @@
 // Headless game runs for tests: run directory copies, scripted pad, frame watching, capture.
 #include "support/Harness.h"
+#include "support/RunDirCopy.h"
 
 #include <SDL/SDL_image.h>
 #include <SDL/SDL_mixer.h>
@@ -65,18 +66,8 @@ void resetSeams(bool clearForcedFailures = true) {
 } // namespace
 
 TempRunDir::TempRunDir() {
-    char pattern[] = "/tmp/pentacove-test-XXXXXX";
-    dir = mkdtemp(pattern);
+    dir = makeRunDirCopy(RUN_DIR, "/tmp/pentacove-test-XXXXXX");
     previousDir = fs::current_path();
-    for (const char* name : {"graphics", "sounds", "music", "levels"}) {
-        fs::create_directory(fs::path(dir) / name);
-        fs::path source = fs::path(RUN_DIR) / name;
-        if (!fs::exists(source)) continue;
-        for (const auto& entry : fs::directory_iterator(source))
-            fs::create_symlink(entry.path(), fs::path(dir) / name / entry.path().filename());
-    }
-    fs::path font = fs::path(RUN_DIR) / "font.ttf";
-    if (fs::exists(font)) fs::create_symlink(font, fs::path(dir) / "font.ttf");
     fs::current_path(dir);
 }
 

@@ -19,21 +19,13 @@
 #include "platform/VideoQuery.h"
 #include "platform/Window.h"
 
+#include "RunDirCopy.h"
+
 namespace fs = std::filesystem;
 
 BenchRunDir::BenchRunDir() {
-    char pattern[] = "/tmp/pentacove-bench-XXXXXX";
-    dir = mkdtemp(pattern);
+    dir = makeRunDirCopy(RUN_DIR, "/tmp/pentacove-bench-XXXXXX");
     previousDir = fs::current_path();
-    for (const char* name : {"graphics", "sounds", "music", "levels"}) {
-        fs::create_directory(fs::path(dir) / name);
-        fs::path source = fs::path(RUN_DIR) / name;
-        if (!fs::exists(source)) continue;
-        for (const auto& entry : fs::directory_iterator(source))
-            fs::create_symlink(entry.path(), fs::path(dir) / name / entry.path().filename());
-    }
-    fs::path font = fs::path(RUN_DIR) / "font.ttf";
-    if (fs::exists(font)) fs::create_symlink(font, fs::path(dir) / "font.ttf");
     fs::current_path(dir);
 }
 
