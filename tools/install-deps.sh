@@ -8,6 +8,7 @@ packages=(
   python3 python3-pil python3-numpy python3-fonttools
   vorbis-tools
   clang libclang-rt-14-dev valgrind
+  xvfb
 )
 missing=()
 for p in "${packages[@]}"; do

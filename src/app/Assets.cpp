@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/GameContext.h"
+#include "app/RegularFile.h"
 #include "app/ScreenOps.h"
 
 namespace {
@@ -25,13 +26,15 @@ const char* const musicFiles[musicCount] = {
 void loadSounds() {
     for (int i = 0; i < soundCount; ++i) {
         // A missing file gives no stream and no chunk; the mixer refuses a null stream quietly.
-        SDL_RWops* file = SDL_RWFromFile(soundFiles[i], "rb");
+        SDL_RWops* file =
+            isRegularFile(soundFiles[i]) ? SDL_RWFromFile(soundFiles[i], "rb") : nullptr;
         gameContext.sounds[i] = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
     }
 }
 
 void loadMusic() {
-    for (int i = 0; i < musicCount; ++i) gameContext.music[i] = Mix_LoadMUS(musicFiles[i]);
+    for (int i = 0; i < musicCount; ++i)
+        gameContext.music[i] = isRegularFile(musicFiles[i]) ? Mix_LoadMUS(musicFiles[i]) : nullptr;
 }
 
 void loadSharedImages() {

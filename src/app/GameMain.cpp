@@ -9,9 +9,12 @@
 
 #include "app/Assets.h"
 #include "app/GameContext.h"
+#include "app/RegularFile.h"
 #include "app/Screens.h"
 #include "app/Settings.h"
+#include "platform/DisplayLoss.h"
 #include "platform/Pad.h"
+#include "platform/QuitSignals.h"
 #include "platform/VideoQuery.h"
 #include "platform/Window.h"
 
@@ -98,7 +101,7 @@ bool startFont() {
         return false;
     }
     printf("Succesfully initialized TTF\n");
-    gameContext.font = TTF_OpenFont("font.ttf", 25);
+    gameContext.font = isRegularFile("font.ttf") ? TTF_OpenFont("font.ttf", 25) : nullptr;
     if (!gameContext.font) {
         printf("Failed to Load font\n");
         TTF_Quit();
@@ -121,19 +124,33 @@ void shutDownFromDisplay() {
 }
 
 void quitFromWindow() { gameContext.gameState = Quit; }
+
+// The window system is gone, so nothing of SDL's video may run any more: close audio (its
+// thread would outlive the process's last steps), save what the player set, and end.
+void endAfterDisplayLoss() {
+    fprintf(stderr, "pentacove: lost the connection to the display; saving the settings and quitting\n");
+    Mix_CloseAudio();
+    saveSettings();
+    fflush(stdout);
+    sync();
+    _exit(exitDisplayLost);
+}
 } // namespace
 
 int runGame() {
     padPrepare();
     setQuitHandler(quitFromWindow);
+    catchQuitSignals();
     // The console always has its sound chip; a desktop may have no audio device at all, and
     // then the game must still start and run silent, so audio starts on its own.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
         printf("Couldn't initialise SDL!\n");
+        fprintf(stderr, "pentacove: %s\n", SDL_GetError());
     } else {
         SDL_InitSubSystem(SDL_INIT_AUDIO);
         printf("SDL Succesfully initialized\n");
         if (startDisplayAndPad()) {
+            watchForDisplayLoss(endAfterDisplayLoss);
             startAudio();
             loadSounds();
             loadMusic();

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/GameContext.h"
+#include "app/RegularFile.h"
 #include "platform/Frame.h"
 #include "platform/Window.h"
 
@@ -31,10 +32,11 @@ void drawText(SDL_Surface* destination, TTF_Font* font, const char* text, int32_
     int lineCount = 0, length = 0;
     for (int32_t i = 0; i < count && text[i]; ++i) {
         if (text[i] == '\n') {
+            // Texts longer than the buffer are cut after its last line, never written past it.
+            if (lineCount + 1 == textLineCapacity) break;
             lines[lineCount][length] = '\0';
             length = 0;
-            // Texts longer than the buffer are cut, never written past it.
-            if (++lineCount == textLineCapacity) return;
+            ++lineCount;
         } else if (length < textLineLength - 1) {
             lines[lineCount][length++] = text[i];
         }
@@ -92,7 +94,7 @@ void presentFrame() {
 }
 
 SDL_Surface* loadImage(const char* path) {
-    SDL_Surface* image = IMG_Load(path);
+    SDL_Surface* image = isRegularFile(path) ? IMG_Load(path) : nullptr;
     if (!image) printf("Missing picture: %s\n", path);
     return image;
 }

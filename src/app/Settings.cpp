@@ -2,8 +2,11 @@
 #include "app/Settings.h"
 
 #include <cstdio>
+#include <string>
 
 #include "app/GameContext.h"
+#include "app/RegularFile.h"
+#include "app/SafeSave.h"
 #include "app/ScreenOps.h"
 #include "app/SettingsFile.h"
 
@@ -26,7 +29,7 @@ void centrePicture() {
 } // namespace
 
 void loadSettings() {
-    FILE* file = fopen(settingsPath, "r");
+    FILE* file = openRegularFile(settingsPath);
     if (!file) {
         gameContext.soundOn = true;
         gameContext.musicOn = true;
@@ -49,8 +52,9 @@ void loadSettings() {
 }
 
 void saveSettings() {
-    FILE* file = fopen(settingsPath, "w");
-    if (!file) return;
-    writeSettings(file, recordFromContext(), gameContext.tvOutput);
-    fclose(file);
+    std::string text = settingsText(recordFromContext(), gameContext.tvOutput);
+    SaveResult result = saveFileSafely(settingsPath, text);
+    // The game itself says nothing when it cannot save; the desktop build names the reason.
+    if (!result.saved)
+        fprintf(stderr, "pentacove: %s\n", describeSaveFailure(settingsPath, result).c_str());
 }

@@ -3,6 +3,6 @@
 
 // Once at start-up, after the display exists: also applies the volume and places the picture.
 void loadSettings();
-// At shut-down and whenever the options screen is left. A file that cannot be written is
-// silently not saved.
+// At shut-down and whenever the options screen is left, the safe way: a save that fails
+// leaves the old file whole (and says why on standard error).
 void saveSettings();

@@ -28,10 +28,15 @@ void readSettings(FILE* file, SettingsRecord& record, bool tvOutput) {
     }
 }
 
+std::string settingsText(const SettingsRecord& record, bool tvOutput) {
+    char text[160];
+    snprintf(text, sizeof text, "SoundOn=%d\nMusicOn=%d\nVolume=%d\nStartScreenX=%d\nStartScreenY=%d\n",
+             record.soundOn ? 1 : 0, record.musicOn ? 1 : 0, static_cast<int>(record.volume),
+             static_cast<int>(tvOutput ? record.screenOffsetX : record.savedScreenX),
+             static_cast<int>(tvOutput ? record.screenOffsetY : record.savedScreenY));
+    return text;
+}
+
 void writeSettings(FILE* file, const SettingsRecord& record, bool tvOutput) {
-    fprintf(file, "SoundOn=%d\n", record.soundOn ? 1 : 0);
-    fprintf(file, "MusicOn=%d\n", record.musicOn ? 1 : 0);
-    fprintf(file, "Volume=%d\n", record.volume);
-    fprintf(file, "StartScreenX=%d\n", tvOutput ? record.screenOffsetX : record.savedScreenX);
-    fprintf(file, "StartScreenY=%d\n", tvOutput ? record.screenOffsetY : record.savedScreenY);
+    fputs(settingsText(record, tvOutput).c_str(), file);
 }

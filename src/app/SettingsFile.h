@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 struct SettingsRecord {
     bool soundOn = true;
@@ -19,5 +20,6 @@ struct SettingsRecord {
 // back and the picture goes to (0, 0).
 void readSettings(FILE* file, SettingsRecord& record, bool tvOutput);
 
-// Writes the five lines; on the built-in screen the kept TV position is written back.
+// The five lines; on the built-in screen the kept TV position is written back.
+std::string settingsText(const SettingsRecord& record, bool tvOutput);
 void writeSettings(FILE* file, const SettingsRecord& record, bool tvOutput);

@@ -8,8 +8,9 @@ void splitPages(const char* text, StoryPages& out) {
     for (const char* c = text; *c != '\0'; ++c) {
         if (*c == '$') {
             out.pages[page][length] = '\0';
-            out.lastPage += 1;
+            // A page past the store would be turned to but could not be read.
             if (page + 1 >= storyPageCount) return;
+            out.lastPage += 1;
             page += 1;
             length = 0;
         } else if (length < storyPageSize - 1) {

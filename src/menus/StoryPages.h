@@ -7,11 +7,11 @@ constexpr int storyPageSize = 255; // 254 characters and the terminator
 
 struct StoryPages {
     char pages[storyPageCount][storyPageSize];
-    int32_t lastPage; // the number of '$' in the text
+    int32_t lastPage; // the number of '$' in the text, at most the last page of the store
 };
 
-// Copies text into pages, starting a new page at every '$'. Characters beyond the page store
-// are dropped.
+// Copies text into pages, starting a new page at every '$'. Characters and pages beyond the
+// store are dropped.
 void splitPages(const char* text, StoryPages& out);
 
 // One more character every second frame, until the whole page shows.

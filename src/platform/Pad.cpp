@@ -10,6 +10,7 @@
 #include "platform/Buttons.h"
 #include "platform/Frame.h"
 #include "platform/KeyMap.h"
+#include "platform/QuitSignals.h"
 #include "platform/Window.h"
 
 struct Pad {
@@ -94,6 +95,11 @@ void resolve() {
             if (!pad.held[b]) pad.tapped[b] = false;
 }
 
+void requestQuit() {
+    quitWasRequested = true;
+    if (quitHandler) quitHandler();
+}
+
 void handleKey(const SDL_KeyboardEvent& key, bool down) {
     if (down && (key.keysym.sym == SDLK_F11 ||
                  (key.keysym.sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT)))) {
@@ -167,10 +173,7 @@ void takeDeviceEvent(const SDL_Event& event) {
     case SDL_JOYBUTTONUP: handleGamepadButton(event.jbutton, false); break;
     case SDL_JOYAXISMOTION: handleGamepadAxis(event.jaxis); break;
     case SDL_JOYHATMOTION: handleGamepadHat(event.jhat); break;
-    case SDL_QUIT:
-        quitWasRequested = true;
-        if (quitHandler) quitHandler();
-        break;
+    case SDL_QUIT: requestQuit(); break;
     default: break;
     }
 }
@@ -217,6 +220,7 @@ void padClose(Pad* closing) {
 }
 
 int pollEvent(SDL_Event* event) {
+    if (quitSignalArrived() && !quitWasRequested) requestQuit();
     takeScriptedInput();
     SDL_Event device;
     while (SDL_PollEvent(&device)) {
@@ -267,6 +271,7 @@ void resetPad() {
     for (bool& b : deviceButton) b = false;
     gamepadDx = gamepadDy = dpadDx = dpadDy = axisX = axisY = axisVolume = 0;
     quitWasRequested = false;
+    clearQuitSignal();
 }
 
 void padPrepare() { setenv("SDL12COMPAT_USE_GAME_CONTROLLERS", "1", 0); }

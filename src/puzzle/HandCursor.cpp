@@ -6,12 +6,13 @@
 #include <SDL/SDL_image.h>
 
 #include "app/GameContext.h"
+#include "app/RegularFile.h"
 #include "platform/Pad.h"
 #include "puzzle/HandStep.h"
 
 HandCursor::HandCursor() {
     // Built before main, so before SDL starts: loading a picture and keying it need no SDL.
-    image = IMG_Load("./graphics/hand.png");
+    image = isRegularFile("./graphics/hand.png") ? IMG_Load("./graphics/hand.png") : nullptr;
     if (!image) {
         printf("Missing picture: ./graphics/hand.png (the hand is not drawn)\n");
         return;

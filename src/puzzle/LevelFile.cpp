@@ -3,9 +3,11 @@
 
 #include <cstdio>
 
+#include "app/RegularFile.h"
+
 LevelReadResult readLevelFile(const char* path, BoardCells& board) {
     LevelReadResult result{false, 0, {}};
-    FILE* file = std::fopen(path, "r");
+    FILE* file = openRegularFile(path);
     if (file == nullptr) return result;
     result.opened = true;
     for (int x = 0; x < boardColumns; ++x) {

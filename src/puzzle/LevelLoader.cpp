@@ -6,13 +6,13 @@
 #include "app/GameContext.h"
 #include "puzzle/LevelFile.h"
 
-void loadLevel() {
+bool loadLevel() {
     char path[64];
     snprintf(path, sizeof path, "./levels/level%d.lev", gameContext.roomNumber);
     LevelReadResult result = readLevelFile(path, gameContext.board);
     if (!result.opened) {
         printf("File load Failed:%s\n", path);
-        return;
+        return false;
     }
     printf("File load Success:%s\n", path);
     for (const auto& cell : result.outOfRangeCells)
@@ -21,4 +21,5 @@ void loadLevel() {
     if (result.valuesRead < levelFileValues)
         printf("Level file %s: only %d of %d values could be read, the rest left empty\n", path,
                result.valuesRead, levelFileValues);
+    return true;
 }

@@ -2,5 +2,5 @@
 #pragma once
 
 // Reads "./levels/level<roomNumber>.lev"; a file that cannot be opened leaves the board as it
-// was. Reports on standard output what it loaded and what it had to mend.
-void loadLevel();
+// was and gives false. Reports on standard output what it loaded and what it had to mend.
+bool loadLevel();

@@ -42,9 +42,10 @@ void putHandAtStart() {
     gameContext.handCursor.show();
 }
 
-// The shapes go back where the level file has them; the clock and the music go on.
+// The shapes go back where the level file has them; the clock and the music go on. Without
+// the file nothing changes: a carried shape stays carried rather than left stranded.
 void restartRoom() {
-    loadLevel();
+    if (!loadLevel()) return;
     putHandAtStart();
     gameContext.shapeHeld = false;
 }

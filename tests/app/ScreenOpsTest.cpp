@@ -52,6 +52,22 @@ TEST(DrawText, CountCutsTheText) {
     EXPECT_EQ(firstInkedRow(inkedRows(), 10 + skip, 240), -1);
 }
 
+// A text of more lines than the line store draws its first lines and cuts the rest.
+TEST(DrawText, TooManyLinesDrawTheFirstOnes) {
+    HeadlessGame game;
+    int skip = TTF_FontLineSkip(gameContext.font);
+    for (int lines : {100, 101, 150}) {
+        std::string text;
+        for (int i = 0; i < lines; ++i) text += "A\n";
+        clearBack();
+        drawText(gameContext.backSurface, gameContext.font, text.c_str(), text.size(), 10, 10, 0,
+                 colorWhite);
+        std::vector<bool> rows = inkedRows();
+        EXPECT_NE(firstInkedRow(rows, 10, 10 + skip), -1) << lines << " lines, first line";
+        EXPECT_NE(firstInkedRow(rows, 10 + skip, 10 + 2 * skip), -1) << lines << " lines, second";
+    }
+}
+
 TEST(Volume, StepsOfEightBoundedAtTheEnds) {
     struct Case { int start; bool up; int expected; };
     const Case cases[] = {

@@ -3,6 +3,7 @@
 // say, and must end through the normal shut-down. Also: settings that cannot be written, a
 // settings file of random bytes, and no audio device.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 
 #include "ScreenRoute.h"
 #include "app/GameContext.h"
+#include "app/SafeSave.h"
 #include "menus/PasswordTable.h"
 #include "overworld/BlockFall.h"
 #include "support/Harness.h"
@@ -217,6 +219,24 @@ TEST(MissingContent, SettingsThatCannotBeWrittenAreSkippedSilently) {
     EXPECT_EQ(run.output, baseline);
 }
 
+// A save that fails half-way (a full disk) leaves the player's earlier settings whole.
+TEST(MissingContent, AFailingSaveKeepsTheEarlierSettings) {
+    const std::string earlier = "SoundOn=0\nMusicOn=0\nVolume=64\nStartScreenX=20\nStartScreenY=24\n";
+    TempRunDir dir;
+    dir.writeFile("settings.dat", earlier);
+    forceSaveFailure(SaveStep::Write, ENOSPC);
+    testing::internal::CaptureStderr();
+    GameRun run = runRoute(dir, {{Options, Quit}, ""});
+    std::string errors = testing::internal::GetCapturedStderr();
+    forceSaveFailure(SaveStep::None);
+    EXPECT_TRUE(run.quitNormally);
+    EXPECT_EQ(run.settings, earlier);
+    EXPECT_NE(errors.find("pentacove: could not save ./settings.dat (write): No space left on device"),
+              std::string::npos)
+        << errors;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 6);
+}
+
 TEST(MissingContent, SettingsOfRandomBytesGiveTheDefaults) {
     std::mt19937 bytes(20240611);
     std::string noise;
@@ -259,5 +279,51 @@ TEST(MissingContent, NoAudioDeviceRunsTheWholeTourSilently) {
     size_t errorEnd = output.find('\n', failed + 28);
     output.replace(failed, errorEnd + 1 - failed, "Audio Succesfully initialised!\n");
     EXPECT_EQ(output, baselineOutput(tourOfEveryScreen));
+}
+// A hang-up (the terminal closed, the session ended) on any screen ends the game through its
+// shut-down: the settings are written and the state loop closes as usual.
+TEST(MissingContent, AHangUpOnEveryScreenEndsThroughTheShutDown) {
+    for (int screen : {Intro, Title, Story, NextStage, Game, StageClear, Options, Credits,
+                       StageSelect}) {
+        SCOPED_TRACE(screen);
+        TempRunDir dir;
+        ScreenRoute route(tourOfEveryScreen.targets);
+        WholeGameOptions options;
+        options.frameLimit = 20000;
+        bool raised = false;
+        options.watch = [&](int frame) {
+            if (!raised && gameContext.gameState == screen) {
+                raised = true;
+                raise(SIGHUP);
+            }
+            if (!raised) route.onFrame(frame);
+        };
+        std::string output = runWholeGame(ScriptedPad(), options);
+        EXPECT_TRUE(raised);
+        EXPECT_EQ(gameContext.gameState, Quit);
+        EXPECT_EQ(output.substr(output.size() - 18), "Main Switch ended\n");
+        EXPECT_EQ(dir.readFile("settings.dat"), defaultSettings);
+    }
+}
+
+// A FIFO in place of the settings or of a room's file reads as missing, at once.
+TEST(MissingContent, AFifoInPlaceOfAFileReadsAsMissing) {
+    const struct {
+        const char* path;
+        RoutePlan route;
+    } cases[] = {{"settings.dat", {{Title, Quit}, ""}}, {"levels/level1.lev", intoRoom(1)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        TempRunDir dir;
+        dir.removeContent(c.path);
+        ASSERT_EQ(mkfifo((fs::path(dir.path()) / c.path).c_str(), 0600), 0);
+        GameRun run = runRoute(dir, c.route);
+        EXPECT_TRUE(run.quitNormally);
+        if (std::string(c.path) == "settings.dat") {
+            EXPECT_EQ(run.output, baselineOutput(c.route));
+        } else {
+            EXPECT_NE(run.output.find("File load Failed:./levels/level1.lev\n"), std::string::npos);
+        }
+    }
 }
 } // namespace

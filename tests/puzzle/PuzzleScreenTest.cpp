@@ -102,6 +102,28 @@ TEST_F(PuzzleScreen, MissingLevelFileKeepsThePreviousBoard) {
     EXPECT_EQ(gameContext.board[boardLayer][4][4], -2);
 }
 
+// The room's file vanishes while a shape is carried: restarting cannot reload the room, so
+// the shape stays carried and can still be moved and put down.
+TEST_F(PuzzleScreen, RestartWithoutTheLevelFileKeepsTheCarriedShape) {
+    ScriptedPad pad = ScriptedPad()
+                          .hold(1, 2, ButtonDown)
+                          .tap(4, ButtonA)
+                          .tap(6, ButtonStart)
+                          .hold(8, 8, ButtonLeft)
+                          .tap(10, ButtonA)
+                          .tap(12, ButtonSelect);
+    runScreen(Game, runPuzzleScreen, pad, [](int frame) {
+        if (frame == 5) std::remove("./levels/level7.lev");
+        if (frame == 6) {
+            EXPECT_TRUE(gameContext.shapeHeld);
+            EXPECT_EQ(gameCells(heldLayer), (CellSet{{10, 10}, {10, 11}, {10, 12}}));
+        }
+    });
+    EXPECT_FALSE(gameContext.shapeHeld);
+    EXPECT_TRUE(gameCells(heldLayer).empty());
+    EXPECT_EQ(gameContext.board[boardLayer][9][11], 1) << boardText(gameContext.board);
+}
+
 // A shape of three blocks lying in row 8, columns 10..12, under the hand's starting cell.
 const std::vector<std::string> lyingShapeRoom = {"", "", "", "", "", "", "", "", "          111"};
 

@@ -55,6 +55,17 @@ TEST(StoryPages, EdgesOfThePageStore) {
     EXPECT_STREQ(pages->pages[0], "");
     EXPECT_STREQ(pages->pages[1], "");
 
+    // More pages than the store holds: the last page a turn can reach is the store's last.
+    const struct {
+        int dollars;
+        int32_t lastPage;
+    } pageCounts[] = {{98, 98}, {99, 99}, {100, 99}, {150, 99}};
+    for (auto c : pageCounts) {
+        splitPages((std::string(c.dollars, '$') + "end").c_str(), *pages);
+        EXPECT_EQ(pages->lastPage, c.lastPage) << c.dollars << " pages";
+        EXPECT_STREQ(pages->pages[pages->lastPage], c.dollars < 100 ? "end" : "");
+    }
+
     std::string tooLong(400, 'x');
     splitPages((tooLong + "$ok").c_str(), *pages);
     EXPECT_EQ(std::strlen(pages->pages[0]), 254u);

@@ -1,0 +1,112 @@
+// Every way a desktop ends the game goes through its shut-down: hang-up, interrupt, quit and
+// terminate signals, and a display that goes away (the X server ending at logout).
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include <filesystem>
+
+#include "support/GameProcess.h"
+#include "support/Harness.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const std::vector<std::string> dummyDrivers = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+
+// The game has passed its start-up (the intro shows its first logo for two seconds).
+constexpr int startedMs = 1200;
+
+TEST(WaysOut, QuitSignalsEndTheGameThroughItsShutDown) {
+    for (int number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
+        SCOPED_TRACE(strsignal(number));
+        TempRunDir dir;
+        GameProcess game = startGameProcess(dir.path(), dummyDrivers);
+        waitRealMilliseconds(startedMs);
+        kill(game.pid, number);
+        int status = waitForGameProcess(game, 10000);
+        std::string out = readAllFrom(game.outFd);
+        readAllFrom(game.errFd);
+        ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        // Standard output is a pipe here, so only a flush on the way out shows the last line.
+        EXPECT_NE(out.find("Main Switch ended\n"), std::string::npos) << out;
+        EXPECT_TRUE(dir.exists("settings.dat"));
+    }
+}
+
+// A parent such as nohup leaves hang-up and quit ignored: the game starts, keeps them ignored
+// and still ends normally on terminate.
+TEST(WaysOut, SignalsIgnoredByTheParentStayIgnored) {
+    TempRunDir dir;
+    GameProcess game = startGameProcess(dir.path(), dummyDrivers, {SIGHUP, SIGQUIT});
+    waitRealMilliseconds(startedMs);
+    kill(game.pid, SIGHUP);
+    kill(game.pid, SIGQUIT);
+    waitRealMilliseconds(300);
+    EXPECT_EQ(waitpid(game.pid, nullptr, WNOHANG), 0) << "the game ended on an ignored signal";
+    kill(game.pid, SIGTERM);
+    int status = waitForGameProcess(game, 10000);
+    readAllFrom(game.outFd);
+    readAllFrom(game.errFd);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(dir.exists("settings.dat"));
+}
+
+// An X server of the test's own, ended under the running game.
+struct XServer {
+    pid_t pid = -1;
+    std::string display;
+};
+
+// A display number nobody uses, and a server on it once its socket is there.
+XServer startXServer() {
+    XServer server;
+    if (access("/usr/bin/Xvfb", X_OK) != 0) return server;
+    int number = 100 + getpid() % 400;
+    while (access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0)
+        ++number;
+    std::string display = ":" + std::to_string(number);
+    server.pid = fork();
+    if (server.pid == 0) {
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execl("/usr/bin/Xvfb", "Xvfb", display.c_str(), "-nolisten", "tcp", "-screen", "0",
+              "1024x768x24", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+    for (int wait = 0; wait < 250 && access(socket.c_str(), F_OK) != 0; ++wait)
+        waitRealMilliseconds(20);
+    if (access(socket.c_str(), F_OK) == 0) server.display = display;
+    return server;
+}
+
+TEST(WaysOut, ALostDisplaySavesTheSettingsAndSaysSo) {
+    XServer server = startXServer();
+    if (server.display.empty()) {
+        if (server.pid > 0) kill(server.pid, SIGKILL);
+        GTEST_SKIP() << "no Xvfb to start";
+    }
+    TempRunDir dir;
+    GameProcess game = startGameProcess(
+        dir.path(), {"DISPLAY=" + server.display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+    waitRealMilliseconds(startedMs + 800);
+    kill(server.pid, SIGKILL);
+    waitpid(server.pid, nullptr, 0);
+    int status = waitForGameProcess(game, 10000);
+    std::string out = readAllFrom(game.outFd);
+    std::string err = readAllFrom(game.errFd);
+    ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status << "\n" << err;
+    ASSERT_NE(out.find("Succesfully Set 320x240x16"), std::string::npos) << out << err;
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_NE(err.find("pentacove: lost the connection to the display"), std::string::npos) << err;
+    EXPECT_TRUE(dir.exists("settings.dat"));
+}
+} // namespace

@@ -1,0 +1,72 @@
+// Starting, waiting for and reading the game as a child process.
+#include "support/GameProcess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+GameProcess startGameProcess(const std::string& runDir, const std::vector<std::string>& env,
+                             const std::vector<int>& ignoredSignals) {
+    fs::path binary = fs::path(runDir) / "pentacove";
+    fs::copy_file(fs::path(RUN_DIR) / "pentacove", binary, fs::copy_options::overwrite_existing);
+    int out[2], err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) return {};
+    GameProcess game;
+    game.pid = fork();
+    if (game.pid == 0) {
+        dup2(out[1], 1);
+        dup2(err[1], 2);
+        for (int fd : {out[0], out[1], err[0], err[1]})
+            close(fd);
+        if (chdir(runDir.c_str()) != 0) _exit(127);
+        for (const std::string& entry : env)
+            putenv(const_cast<char*>(entry.c_str()));
+        for (int number : ignoredSignals)
+            signal(number, SIG_IGN);
+        execl(binary.c_str(), "pentacove", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    game.outFd = out[0];
+    game.errFd = err[0];
+    return game;
+}
+
+int waitForGameProcess(GameProcess& game, int timeoutMs) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    int status = 0;
+    while (waitpid(game.pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(game.pid, SIGKILL);
+            waitpid(game.pid, &status, 0);
+            return -1;
+        }
+        waitRealMilliseconds(20);
+    }
+    return status;
+}
+
+std::string readAllFrom(int fd) {
+    std::string text;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = read(fd, buffer, sizeof buffer)) > 0)
+        text.append(buffer, got);
+    close(fd);
+    return text;
+}
+
+void waitRealMilliseconds(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
