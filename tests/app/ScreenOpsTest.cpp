@@ -11,7 +11,8 @@ namespace {
 std::vector<bool> inkedRows() {
     std::vector<bool> rows(240, false);
     for (int y = 0; y < 240; ++y)
-        for (int x = 0; x < 320 && !rows[y]; ++x) rows[y] = backPixel(x, y) != 0;
+        for (int x = 0; x < 320 && !rows[y]; ++x)
+            rows[y] = backPixel(x, y) != 0;
     return rows;
 }
 
@@ -21,7 +22,9 @@ int firstInkedRow(const std::vector<bool>& rows, int from, int to) {
     return -1;
 }
 
-void clearBack() { SDL_FillRect(gameContext.backSurface, nullptr, 0); }
+void clearBack() {
+    SDL_FillRect(gameContext.backSurface, nullptr, 0);
+}
 
 TEST(DrawText, CountZeroDrawsNothing) {
     HeadlessGame game;
@@ -69,10 +72,14 @@ TEST(DrawText, TooManyLinesDrawTheFirstOnes) {
 }
 
 TEST(Volume, StepsOfEightBoundedAtTheEnds) {
-    struct Case { int start; bool up; int expected; };
+    struct Case {
+        int start;
+        bool up;
+        int expected;
+    };
     const Case cases[] = {
-        {128, true, 128}, {120, true, 128}, {124, true, 132}, {0, true, 8},
-        {0, false, 0},    {128, false, 120}, {8, false, 0},   {4, false, -4},
+        {128, true, 128}, {120, true, 128},  {124, true, 132}, {0, true, 8},
+        {0, false, 0},    {128, false, 120}, {8, false, 0},    {4, false, -4},
     };
     HeadlessGame game;
     for (const Case& c : cases) {

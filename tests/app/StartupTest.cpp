@@ -7,17 +7,17 @@
 #include "support/Harness.h"
 
 namespace {
-const char* const startLines =
-    "SDL Succesfully initialized\n"
-    "Succesfully Set 320x240x16\n";
-const char* const fontLines =
-    "Succesfully initialized TTF\n"
-    "Succesfully Loaded font\n";
+const char* const startLines = "SDL Succesfully initialized\n"
+                               "Succesfully Set 320x240x16\n";
+const char* const fontLines = "Succesfully initialized TTF\n"
+                              "Succesfully Loaded font\n";
 const char* const defaultSettings =
     "SoundOn=1\nMusicOn=1\nVolume=128\nStartScreenX=20\nStartScreenY=24\n";
 
 // Button 9 in the intro quits (its first frame's pending event is taken and dropped).
-ScriptedPad quitInIntro() { return ScriptedPad().tap(1, ButtonSelect); }
+ScriptedPad quitInIntro() {
+    return ScriptedPad().tap(1, ButtonSelect);
+}
 
 TEST(Startup, NormalRunPrintsEveryStepAndWritesSettings) {
     TempRunDir dir;
@@ -29,7 +29,8 @@ TEST(Startup, NormalRunPrintsEveryStepAndWritesSettings) {
 
 TEST(Startup, WithoutAudioTheGameRunsSilentAndStillSavesSettings) {
     TempRunDir dir;
-    dir.writeFile("settings.dat", "SoundOn=0\nMusicOn=1\nVolume=64\nStartScreenX=4\nStartScreenY=6\n");
+    dir.writeFile("settings.dat",
+                  "SoundOn=0\nMusicOn=1\nVolume=64\nStartScreenX=4\nStartScreenY=6\n");
     WholeGameOptions options;
     options.audioDriver = "no-such-audio-driver";
     std::string output = runWholeGame(quitInIntro(), options);
@@ -48,7 +49,7 @@ TEST(Startup, WithoutAudioTheGameRunsSilentAndStillSavesSettings) {
 struct FailureCase {
     const char* name;
     void (*arrange)(TempRunDir&);
-    const char* expectedTail;  // after the start lines
+    const char* expectedTail; // after the start lines
     bool settingsWritten;
 };
 

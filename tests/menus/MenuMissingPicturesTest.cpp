@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "MenuTestSupport.h"
 #include "app/Screens.h"
+#include "support/ScreenRun.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Buttons 16 and 17 change the volume on every front-end screen but the intro, and stay there.
 #include <gtest/gtest.h>
 
-#include "MenuTestSupport.h"
 #include "app/Screens.h"
+#include "support/ScreenRun.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "MenuTestSupport.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
 #include "menus/MenuSounds.h"
 #include "menus/OptionsLines.h"
+#include "support/ScreenRun.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Password entry: accepted, refused and room-select words, typing keys, leaving, the cursor.
 #include <gtest/gtest.h>
 
-#include "MenuTestSupport.h"
 #include "app/Screens.h"
 #include "menus/MenuSounds.h"
 #include "menus/PasswordTable.h"
 #include "platform/Clock.h"
+#include "support/ScreenRun.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <map>
 
-#include "MenuTestSupport.h"
 #include "app/Screens.h"
 #include "menus/PasswordTable.h"
+#include "support/ScreenRun.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Room select: the room each cursor walk picks, the edges, leaving, and the cursor's place.
 #include <gtest/gtest.h>
 
-#include "MenuTestSupport.h"
 #include "app/Screens.h"
 #include "menus/MenuSounds.h"
+#include "support/ScreenRun.h"
 
 namespace {
 

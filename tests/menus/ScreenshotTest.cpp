@@ -3,9 +3,9 @@
 
 #include <cstdlib>
 
-#include "MenuTestSupport.h"
 #include "app/Screens.h"
 #include "menus/PasswordTable.h"
+#include "support/ScreenRun.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <memory>
 
-#include "MenuTestSupport.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
 #include "menus/StoryPages.h"
 #include "menus/StoryTexts.h"
+#include "support/ScreenRun.h"
 
 namespace {
 

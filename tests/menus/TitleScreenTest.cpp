@@ -1,9 +1,9 @@
 // The title menu: entries, cursor edges and sounds, music, volume and the picture position.
 #include <gtest/gtest.h>
 
-#include "MenuTestSupport.h"
 #include "app/Screens.h"
 #include "menus/MenuSounds.h"
+#include "support/ScreenRun.h"
 
 namespace {
 

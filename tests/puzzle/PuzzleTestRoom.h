@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/GameContext.h"
-#include "rules/PuzzleBoardPicture.h"
+#include "rules/puzzle/PuzzleBoardPicture.h"
 #include "support/Harness.h"
 
 // The level file text of a board layer: one column of 16 values per line.

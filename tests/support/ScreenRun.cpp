@@ -1,5 +1,5 @@
-// Helpers for the menu screen tests.
-#include "MenuTestSupport.h"
+// Helpers for the screen tests: running one screen, planting pictures, comparing pixels.
+#include "support/ScreenRun.h"
 
 #include <SDL/SDL_image.h>
 

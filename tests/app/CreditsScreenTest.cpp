@@ -4,10 +4,10 @@
 #include <cstring>
 #include <sstream>
 
-#include "MenuTestSupport.h"
 #include "app/CreditsScreen.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
+#include "support/ScreenRun.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Shared helpers of the menu screen tests: running one screen, planting test pictures,
+// Shared helpers of the screen tests: running one screen, planting test pictures,
 // comparing what was drawn with a reference.
 #pragma once
 #include <SDL/SDL.h>

@@ -1,9 +1,9 @@
 // The intro splash: the three wipes frame by frame, the two pauses and the buttons that end it.
 #include <gtest/gtest.h>
 
-#include "MenuTestSupport.h"
 #include "app/Screens.h"
 #include "platform/Clock.h"
+#include "support/ScreenRun.h"
 
 namespace {
 
