@@ -1,5 +1,9 @@
 // The whole game played through the pad as a player would: from the intro through all 36
 // rooms to the credits, and two shorter roads through a password and the room select.
+// Each road is a recorded replay (tests/e2e/expected/NAME.replay) played exactly as it was
+// recorded, so that a change of the game's timing shows as a failure. With
+// PENTACOVE_RECORD_REPLAYS set, the autoplayer plays each road afresh instead and writes its
+// replay and the expected output: do that only when the game changes on purpose.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -19,11 +23,19 @@ std::string readText(const std::string& path) {
     return text.str();
 }
 
-// Compares the game's output with the expected file kept beside the tests; with
-// PENTACOVE_UPDATE_EXPECTED set it writes the file instead.
+std::string expectedPath(const std::string& name, const char* extension) {
+    return std::string(SOURCE_DIR) + "/tests/e2e/expected/" + name + extension;
+}
+
+bool recordingReplays() {
+    return getenv("PENTACOVE_RECORD_REPLAYS") != nullptr;
+}
+
+// Compares the game's output with the expected file kept beside the tests; when recording it
+// writes the file instead.
 void expectOutput(const std::string& output, const std::string& name) {
-    std::string path = std::string(SOURCE_DIR) + "/tests/e2e/expected/" + name + ".txt";
-    if (getenv("PENTACOVE_UPDATE_EXPECTED")) {
+    std::string path = expectedPath(name, ".txt");
+    if (recordingReplays()) {
         std::ofstream(path) << output;
         return;
     }
@@ -43,7 +55,8 @@ void expectPasswordOnScreen(int room, std::vector<std::string>& problems) {
         for (int x = 0; x < text->w; ++x) {
             if (static_cast<Uint8*>(text->pixels)[y * text->pitch + x] == 0) continue;
             ++inked;
-            Uint16 pixel = static_cast<Uint16*>(back->pixels)[(25 + y) * back->pitch / 2 + left + x];
+            Uint16 pixel =
+                static_cast<Uint16*>(back->pixels)[(25 + y) * back->pitch / 2 + left + x];
             SDL_GetRGB(pixel, back->format, &r, &g, &b);
             if (std::abs(r - 25) > 8 || std::abs(g - 50) > 4 || std::abs(b - 50) > 8) ++wrong;
         }
@@ -59,15 +72,24 @@ struct Shot {
     const char* name;
 };
 const Shot shots[] = {
-    {Intro, 8, 0, "intro-wipe"},        {Intro, 20, 0, "intro-logo"},
-    {Title, 1, 0, "title"},              {Story, 70, 0, "story"},
-    {NextStage, 10, 0, "first-walk"},    {Game, 1, 1, "room-1-start"},
-    {Game, 30, 12, "room-12-play"},      {Game, 1, 36, "room-36-start"},
-    {StageClear, 1, 12, "stage-clear"},  {NextStage, 25, 12, "overworld-bridge"},
-    {NextStage, 60, 11, "overworld-gift"}, {NextStage, 75, 11, "overworld-gift-landing"},
-    {NextStage, 100, 20, "overworld-password"}, {Credits, 4, 36, "credits"},
-    {Password, 12, 0, "password"},       {StageSelect, 3, 0, "room-select"},
-    {Story, 70, 11, "story-room-11"},   {Options, 3, 0, "options"},
+    {Intro, 8, 0, "intro-wipe"},
+    {Intro, 20, 0, "intro-logo"},
+    {Title, 1, 0, "title"},
+    {Story, 70, 0, "story"},
+    {NextStage, 10, 0, "first-walk"},
+    {Game, 1, 1, "room-1-start"},
+    {Game, 30, 12, "room-12-play"},
+    {Game, 1, 36, "room-36-start"},
+    {StageClear, 1, 12, "stage-clear"},
+    {NextStage, 25, 12, "overworld-bridge"},
+    {NextStage, 60, 11, "overworld-gift"},
+    {NextStage, 75, 11, "overworld-gift-landing"},
+    {NextStage, 100, 20, "overworld-password"},
+    {Credits, 4, 36, "credits"},
+    {Password, 12, 0, "password"},
+    {StageSelect, 3, 0, "room-select"},
+    {Story, 70, 11, "story-room-11"},
+    {Options, 3, 0, "options"},
 };
 
 void takeShots(int state, int frame) {
@@ -85,13 +107,27 @@ struct Road {
 
 std::vector<int> roomsFrom(int first, int last) {
     std::vector<int> rooms;
-    for (int room = first; room <= last; ++room) rooms.push_back(room);
+    for (int room = first; room <= last; ++room)
+        rooms.push_back(room);
     return rooms;
+}
+
+// The recorded presses of a road, as the scripted pad plays them.
+ScriptedPad recordedPad(const std::vector<ScriptedPress>& presses) {
+    ScriptedPad pad;
+    for (const ScriptedPress& press : presses)
+        press.down ? pad.press(press.frame, press.button) : pad.release(press.frame, press.button);
+    return pad;
 }
 
 void playRoad(const Road& road) {
     TempRunDir dir;
-    RoadPlayer player(road.plan);
+    bool recording = recordingReplays();
+    std::string replay = expectedPath(road.name, ".replay");
+    std::vector<ScriptedPress> presses =
+        recording ? std::vector<ScriptedPress>{} : readReplay(replay);
+    ASSERT_TRUE(recording || !presses.empty()) << "no presses in " << replay;
+    RoadPlayer player(road.plan, recording);
     player.onScreen = takeShots;
     std::vector<std::string> passwordProblems;
     int passwordsChecked = 0;
@@ -100,12 +136,13 @@ void playRoad(const Road& road) {
         ++passwordsChecked;
     };
     WholeGameOptions options;
-    options.frameLimit = 400000;
+    // The replay's last press quits from the title; a game whose timing has moved misses its
+    // presses and is stopped (a failure) soon after the replay has run out.
+    options.frameLimit = recording ? 400000 : presses.back().frame + 300;
     options.watch = [&](int frame) { player.onFrame(frame); };
-    std::string output = runWholeGame(ScriptedPad(), options);
-    std::string replay = std::string(RUN_DIR) + "/../e2e-" + road.name + ".replay";
-    writeReplay(replay, player.recording());
-    SCOPED_TRACE("replay kept in " + replay);
+    std::string output = runWholeGame(recordedPad(presses), options);
+    if (recording) EXPECT_TRUE(writeReplay(replay, player.recording())) << replay;
+    SCOPED_TRACE("replay: " + replay);
     expectOutput(output, road.name);
     EXPECT_EQ(player.solvedRooms(), road.expectedRooms);
     EXPECT_EQ(player.problems, std::vector<std::string>{});

@@ -10,10 +10,14 @@ namespace {
 void moveToLetter(std::vector<int>& taps, int& row, int& column, char letter) {
     int index = letter - 'A';
     int targetRow = index / 7, targetColumn = index % 7;
-    for (; row > targetRow; --row) taps.push_back(ButtonUp);
-    for (; column < targetColumn; ++column) taps.push_back(ButtonRight);
-    for (; column > targetColumn; --column) taps.push_back(ButtonLeft);
-    for (; row < targetRow; ++row) taps.push_back(ButtonDown);
+    for (; row > targetRow; --row)
+        taps.push_back(ButtonUp);
+    for (; column < targetColumn; ++column)
+        taps.push_back(ButtonRight);
+    for (; column > targetColumn; --column)
+        taps.push_back(ButtonLeft);
+    for (; row < targetRow; ++row)
+        taps.push_back(ButtonDown);
 }
 } // namespace
 
@@ -42,11 +46,22 @@ void RoadPlayer::onFrame(int frame) {
     }
     ++framesInState;
     if (onScreen) onScreen(state, framesInState);
+    watch(state);
+    if (!steering) return;
     decide(state);
     if (!queued.empty()) {
         tap(queued.front());
         queued.erase(queued.begin());
     }
+}
+
+// What the checks need to know, whether this player steers or a replay file does.
+void RoadPlayer::watch(int state) {
+    if (state == StageClear && framesInState == 2) solved.push_back(gameContext.roomNumber);
+    if (state != NextStage) return;
+    if (framesInState == 1) sceneRoom = gameContext.roomNumber;
+    // By frame 100 the spaceship (3 pixels a frame from x -32) has flown past the password.
+    if (framesInState == 100 && sceneRoom != 0 && onPasswordShown) onPasswordShown(sceneRoom);
 }
 
 void RoadPlayer::decide(int state) {
@@ -64,13 +79,16 @@ void RoadPlayer::decide(int state) {
         // Long enough for a page to type itself out (a character every second frame).
         if (framesInState % 80 == 79) queued.push_back(ButtonA);
         break;
-    case NextStage: walkOverworld(); break;
-    case Game: playPuzzle(); break;
+    case NextStage:
+        walkOverworld();
+        break;
+    case Game:
+        playPuzzle();
+        break;
     case StageClear:
-        if (framesInState == 2) {
-            solved.push_back(gameContext.roomNumber);
-            queued.push_back(gameContext.roomNumber == plan.leaveAfterRoom ? ButtonSelect : ButtonA);
-        }
+        if (framesInState == 2)
+            queued.push_back(gameContext.roomNumber == plan.leaveAfterRoom ? ButtonSelect
+                                                                           : ButtonA);
         break;
     case Credits:
         if (framesInState == 5) queued.push_back(ButtonA);
@@ -79,7 +97,8 @@ void RoadPlayer::decide(int state) {
         // A look at the options, then back to the title without changing anything.
         if (framesInState == 5) queued.push_back(ButtonSelect);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -89,7 +108,8 @@ void RoadPlayer::queueTitle() {
         return;
     }
     int choice = plan.titleChoices[titleVisits++];
-    for (int step = 1; step < choice; ++step) queued.push_back(ButtonDown);
+    for (int step = 1; step < choice; ++step)
+        queued.push_back(ButtonDown);
     queued.push_back(ButtonA);
 }
 
@@ -102,8 +122,10 @@ void RoadPlayer::queuePassword() {
 }
 
 void RoadPlayer::queueRoomSelect() {
-    for (int row = 0; row < plan.roomSelectIndex / 3; ++row) queued.push_back(ButtonDown);
-    for (int column = 0; column < plan.roomSelectIndex % 3; ++column) queued.push_back(ButtonRight);
+    for (int row = 0; row < plan.roomSelectIndex / 3; ++row)
+        queued.push_back(ButtonDown);
+    for (int column = 0; column < plan.roomSelectIndex % 3; ++column)
+        queued.push_back(ButtonRight);
     queued.push_back(ButtonA);
 }
 
@@ -111,12 +133,9 @@ void RoadPlayer::walkOverworld() {
     if (framesInState == 1) {
         press(ButtonRight, true);
         holdingRight = true;
-        sceneRoom = gameContext.roomNumber;
     }
     // Not at the start: an enter press in front of the left building plays that room again.
     if (framesInState >= 12 && framesInState % 4 == 0) queued.push_back(ButtonA);
-    // By frame 100 the spaceship (3 pixels a frame from x -32) has flown past the password.
-    if (framesInState == 100 && sceneRoom != 0 && onPasswordShown) onPasswordShown(sceneRoom);
 }
 
 void RoadPlayer::playPuzzle() {

@@ -1,5 +1,6 @@
-// A player for the whole road of play: it watches every presented frame and decides the pad
-// presses of the next one, screen by screen, and records them as a replay.
+// A player for the whole road of play: it watches every presented frame and, when steering,
+// decides the pad presses of the next one, screen by screen, and records them as a replay.
+// Without steering it only watches a replay played from its file.
 #pragma once
 #include <functional>
 #include <string>
@@ -9,15 +10,15 @@
 #include "platform/Pad.h"
 
 struct RoadPlan {
-    std::vector<int> titleChoices;   // title entries to choose on successive visits; then quit
-    std::string password;            // typed on the password screen
-    int roomSelectIndex = 0;         // label index chosen on the room select
-    int leaveAfterRoom = 0;          // leave to the title from this room's stage clear (0: never)
+    std::vector<int> titleChoices; // title entries to choose on successive visits; then quit
+    std::string password;          // typed on the password screen
+    int roomSelectIndex = 0;       // label index chosen on the room select
+    int leaveAfterRoom = 0;        // leave to the title from this room's stage clear (0: never)
 };
 
 class RoadPlayer {
   public:
-    explicit RoadPlayer(RoadPlan plan) : plan(std::move(plan)) {}
+    RoadPlayer(RoadPlan plan, bool steering) : plan(std::move(plan)), steering(steering) {}
 
     // Called after every presented frame with its number.
     void onFrame(int frame);
@@ -34,6 +35,7 @@ class RoadPlayer {
     std::function<void(int state, int framesInState)> onScreen;
 
   private:
+    void watch(int state);
     void decide(int state);
     void queueTitle();
     void queuePassword();
@@ -44,8 +46,9 @@ class RoadPlayer {
     void press(int button, bool down);
 
     RoadPlan plan;
+    bool steering;
     PuzzleAutoplayer puzzle;
-    std::vector<int> queued;        // taps still to make, one a frame
+    std::vector<int> queued; // taps still to make, one a frame
     std::vector<ScriptedPress> recorded;
     std::vector<int> solved;
     int lastState = -1;

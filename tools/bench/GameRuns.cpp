@@ -67,7 +67,7 @@ int runStartupChild() {
 int runAutoplayChild(const std::string& replayPath) {
     BenchRunDir dir;
     prepareHeadless();
-    RoadPlayer player(RoadPlan{{1}, "", 0, 0});
+    RoadPlayer player(RoadPlan{{1}, "", 0, 0}, true);
     setFrameObserver([&](int frame) {
         player.onFrame(frame);
         stopAtLimit(frame);

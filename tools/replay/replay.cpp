@@ -1,5 +1,5 @@
 // Plays a recorded replay file through the real game, in its window and at its frame pace:
-//   cd build/game && ./replay ../e2e-full-game.replay
+//   cd build/game && ./replay ../../tests/e2e/expected/full-game.replay
 #include <cstdio>
 
 #include "app/GameMain.h"
