@@ -63,14 +63,16 @@ void handlePress(int button, StoryVisit& visit) {
     }
 }
 
-void drawFrame(SDL_Surface* oldMan, Fairy& fairy, StoryVisit& visit) {
+// A character more of the page each frame.
+void typeOn(StoryVisit& visit) {
+    visit.typewriter.advance(static_cast<int32_t>(std::strlen(visit.currentPage())));
+}
+
+void drawFrame(SDL_Surface* oldMan, const Fairy& fairy, const StoryVisit& visit) {
     blitImage(oldMan, nullptr, 0, 0);
-    fairy.update();
-    const char* page = visit.currentPage();
-    visit.typewriter.advance(static_cast<int32_t>(std::strlen(page)));
-    drawText(gameContext.backSurface, gameContext.font, page, visit.typewriter.shown, 50, 50, 5,
-             colorBlack);
-    presentFrame();
+    fairy.draw();
+    drawText(gameContext.backSurface, gameContext.font, visit.currentPage(), visit.typewriter.shown,
+             50, 50, 5, colorBlack);
 }
 
 void tellStory(const char* text, Fairy& fairy) {
@@ -82,7 +84,10 @@ void tellStory(const char* text, Fairy& fairy) {
         while (pollEvent(&event)) {
             if (event.type == SDL_JOYBUTTONDOWN) handlePress(event.jbutton.button, *visit);
         }
+        typeOn(*visit);
         drawFrame(oldMan, fairy, *visit);
+        presentFrame();
+        fairy.animate(); // the frame just shown was drawn before the step
     }
     freeImage(oldMan);
 }

@@ -14,9 +14,12 @@ Fairy::~Fairy() {
     freeImage(image);
 }
 
-void Fairy::update() {
+void Fairy::draw() const {
     if (hidden) return;
     SDL_Rect source = {Sint16(fairyFrameLeft(frame)), 0, Uint16(frameWidth), Uint16(frameHeight)};
     blitImage(image, &source, x, y);
-    advanceFairyFrame(tick, frame, ticksPerFrame);
+}
+
+void Fairy::animate() {
+    if (!hidden) advanceFairyFrame(tick, frame, ticksPerFrame);
 }

@@ -10,8 +10,10 @@ class Fairy {
     Fairy(const Fairy&) = delete;
     Fairy& operator=(const Fairy&) = delete;
 
-    // Draws the current frame onto the back surface, then moves the animation on.
-    void update();
+    // Draws the current frame onto the back surface.
+    void draw() const;
+    // Moves the animation on by one tick.
+    void animate();
     int getX() const { return x; }
     int getFrame() const { return frame; }
     // A hidden fairy is neither drawn nor animated.

@@ -141,7 +141,10 @@ void OverworldVisit::drawBridge() {
 // The fairy waits on the path; touching her holds the figure until her block lands on it.
 void OverworldVisit::drawGift() {
     if (!block.isLoaded()) return;
-    if (!giftTaken) fairy.update();
+    if (!giftTaken) {
+        fairy.draw();
+        fairy.animate();
+    }
     if (figure.getState() != Held && !giftTaken &&
         touchesFairy(figure.getX(), figure.getFrameWidth())) {
         playSound(fairySound);

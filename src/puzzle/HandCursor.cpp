@@ -1,4 +1,4 @@
-// The hand cursor: its picture, its drawing and its step per frame.
+// The hand cursor: its picture and its drawing.
 #include "puzzle/HandCursor.h"
 
 #include <cstdio>
@@ -7,8 +7,6 @@
 
 #include "app/GameContext.h"
 #include "app/RegularFile.h"
-#include "platform/Pad.h"
-#include "puzzle/HandStep.h"
 
 HandCursor::HandCursor() {
     // Built before main, so before SDL starts: loading a picture and keying it need no SDL.
@@ -25,18 +23,8 @@ HandCursor::~HandCursor() {
 }
 
 void HandCursor::draw() {
-    if (hidden || !image) return;
-    SDL_Rect place = {static_cast<Sint16>(40 + 12 * column), static_cast<Sint16>(34 + 12 * row), 0,
-                      0};
-    SDL_BlitSurface(image, nullptr, gameContext.backSurface, &place);
-}
-
-void HandCursor::handleInput() {
-    if (hidden) return;
-    bool held[directionButtons];
-    for (int button = 0; button < directionButtons; ++button)
-        held[button] = padButtonHeld(button);
-    GridCell next = stepHand({column, row}, held);
-    column = next.column;
-    row = next.row;
+    if (place.hidden || !image) return;
+    SDL_Rect at = {static_cast<Sint16>(40 + 12 * place.column),
+                   static_cast<Sint16>(34 + 12 * place.row), 0, 0};
+    SDL_BlitSurface(image, nullptr, gameContext.backSurface, &at);
 }

@@ -1,8 +1,11 @@
-// The hand on the puzzle grid: where the player points, one cell per frame while held.
+// The hand on the puzzle grid: its picture, and where the player points (moved by the room's
+// pure actions, PuzzleState.h).
 #pragma once
 #include <SDL/SDL.h>
 
 #include <cstdint>
+
+#include "puzzle/PuzzleState.h"
 
 class HandCursor {
   public:
@@ -12,20 +15,18 @@ class HandCursor {
     HandCursor& operator=(const HandCursor&) = delete;
 
     void draw();
-    void handleInput();
-    void show() { hidden = false; }
-    void hide() { hidden = true; }
-    bool isHidden() const { return hidden; }
-    int32_t getColumn() const { return column; }
-    int32_t getRow() const { return row; }
+    void show() { place.hidden = false; }
+    void hide() { place.hidden = true; }
+    bool isHidden() const { return place.hidden; }
+    int32_t getColumn() const { return place.column; }
+    int32_t getRow() const { return place.row; }
     void setPosition(int32_t newColumn, int32_t newRow) {
-        column = newColumn;
-        row = newRow;
+        place.column = newColumn;
+        place.row = newRow;
     }
 
+    HandPlace place; // the room's actions move it
+
   private:
-    int32_t column = 0;
-    int32_t row = 0;
-    bool hidden = false;
     SDL_Surface* image = nullptr;
 };

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/AudioIds.h"
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
@@ -11,59 +12,34 @@
 #include "puzzle/BoardDrawing.h"
 #include "puzzle/Hud.h"
 #include "puzzle/LevelLoader.h"
-#include "puzzle/PuzzleSounds.h"
-#include "puzzle/ShapeActions.h"
+#include "puzzle/PuzzleState.h"
 
 namespace {
 
-constexpr int handStartColumn = 10, handStartRow = 8;
+// The room's state as the pure actions take it, from where the game keeps it.
+PuzzleState roomState() {
+    return {gameContext.board, gameContext.handCursor.place, gameContext.shapeHeld,
+            gameContext.roomNumber};
+}
 
-// Every held direction moves the carried shape, in this order; a diagonal is two single moves,
-// each refused on its own at the edge, so a diagonal slides along an edge it touches.
-struct CarriedMove {
-    int button;
-    MoveDirection first;
-    int moves;
-    MoveDirection second;
-};
-constexpr CarriedMove carriedMoves[] = {
-    {ButtonRight, MoveDirection::Right, 1, MoveDirection::Right},
-    {ButtonLeft, MoveDirection::Left, 1, MoveDirection::Left},
-    {ButtonUp, MoveDirection::Up, 1, MoveDirection::Up},
-    {ButtonDown, MoveDirection::Down, 1, MoveDirection::Down},
-    {ButtonUpRight, MoveDirection::Right, 2, MoveDirection::Up},
-    {ButtonUpLeft, MoveDirection::Left, 2, MoveDirection::Up},
-    {ButtonDownRight, MoveDirection::Right, 2, MoveDirection::Down},
-    {ButtonDownLeft, MoveDirection::Left, 2, MoveDirection::Down},
-};
-
-void putHandAtStart() {
-    gameContext.handCursor.setPosition(handStartColumn, handStartRow);
-    gameContext.handCursor.show();
+// The screen's part of every action: its sound, and the stage clear once the room is solved.
+void follow(const PuzzleOutcome& outcome) {
+    if (outcome.sound) playSound(*outcome.sound);
+    if (!outcome.solved) return;
+    gameContext.gameState = StageClear;
+    playSound(SoundStageEnd);
 }
 
 // The shapes go back where the level file has them; the clock and the music go on. Without
 // the file nothing changes: a carried shape stays carried rather than left stranded.
 void restartRoom() {
     if (!loadLevel()) return;
-    putHandAtStart();
-    gameContext.shapeHeld = false;
+    restartPuzzle(roomState());
 }
 
 void leaveToTitle() {
     stopMusic();
     gameContext.gameState = Title;
-}
-
-// Turning and mirroring only mean something while a shape is carried.
-void handleCarriedButton(int button) {
-    if (!gameContext.shapeHeld) return;
-    if (button == ButtonB) {
-        rotateHeldShape();
-        return;
-    }
-    flipHeldShape(button == ButtonX ? FlipAxis::TopBottom : FlipAxis::LeftRight);
-    playSound(soundMirror);
 }
 
 void handleButton(int button) {
@@ -76,15 +52,16 @@ void handleButton(int button) {
         break;
     case ButtonA:
     case ButtonStickClick:
-        if (gameContext.shapeHeld)
-            dropHeldShape();
-        else
-            pickUpShape();
+        follow(pickUpOrDrop(roomState()));
         break;
     case ButtonB:
+        follow(turnCarriedShape(roomState()));
+        break;
     case ButtonX:
+        follow(mirrorCarriedShape(roomState(), FlipAxis::TopBottom));
+        break;
     case ButtonY:
-        handleCarriedButton(button);
+        follow(mirrorCarriedShape(roomState(), FlipAxis::LeftRight));
         break;
     case ButtonVolumeUp:
         volumeUp();
@@ -103,12 +80,14 @@ void takeEvents() {
         if (event.type == SDL_JOYBUTTONDOWN) handleButton(event.jbutton.button);
 }
 
-void moveCarriedShape() {
-    for (const CarriedMove& move : carriedMoves) {
-        if (!padButtonHeld(move.button)) continue;
-        moveHeldShape(gameContext.board, move.first);
-        if (move.moves == 2) moveHeldShape(gameContext.board, move.second);
-    }
+// The held directions of this frame move the carried shape, then the hand (hidden while a
+// shape is carried, so only one of them moves).
+void moveWithHeldDirections() {
+    bool held[directionButtons];
+    for (int button = 0; button < directionButtons; ++button)
+        held[button] = padButtonHeld(button);
+    moveCarriedShape(roomState(), held);
+    stepPuzzleHand(roomState(), held);
 }
 
 void enterRoom() {
@@ -123,7 +102,6 @@ void drawRoom(SDL_Surface* background) {
     blitImage(background, nullptr, 0, 0);
     drawHud();
     drawBoard();
-    gameContext.handCursor.handleInput();
     gameContext.handCursor.draw();
 }
 
@@ -134,16 +112,15 @@ void runPuzzleScreen() {
     SDL_Surface* background = loadImage("./graphics/roombackground.png");
     printf("Game Started 6\n");
     loadLevel();
-    putHandAtStart();
+    restartPuzzle(roomState());
     srand(static_cast<unsigned>(platformTime()));
-    gameContext.shapeHeld = false;
     gameContext.roomStartTime = static_cast<int32_t>(platformTime());
-    playMusic(rand() % 2 == 0 ? musicGame1 : musicGame2);
+    playMusic(rand() % 2 == 0 ? TuneGame1 : TuneGame2);
     pollEvent(nullptr);
 
     while (gameContext.gameState == Game) {
         takeEvents();
-        if (gameContext.shapeHeld) moveCarriedShape();
+        moveWithHeldDirections();
         gameContext.roomClockTime = static_cast<int32_t>(platformTime());
         drawRoom(background);
         presentFrame();

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "PuzzleTestRoom.h"
+#include "app/AudioIds.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
 #include "platform/Clock.h"
-#include "puzzle/PuzzleSounds.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ TEST_F(PuzzleScreen, SolvingDropEndsTheRoomWithTheStageEndSound) {
     EXPECT_EQ(gameContext.gameState, StageClear);
     EXPECT_EQ(framesPresented(), 18); // the solving frame is still drawn
     EXPECT_EQ(requestedSounds(),
-              (std::vector<int>{soundPickup, soundRotate, soundError, soundDrop, soundStageEnd}));
+              (std::vector<int>{SoundPickup, SoundRotate, SoundError, SoundDrop, SoundStageEnd}));
     for (int x = 3; x <= 5; ++x)
         EXPECT_EQ(gameContext.board[boardLayer][x][3], 1) << boardText(gameContext.board);
     EXPECT_TRUE(gameCells(heldLayer).empty());
@@ -193,8 +193,8 @@ TEST_F(PuzzleScreen, ButtonsThatMeanNothingWithoutAShape) {
         {ButtonY, {}, false},
         {ButtonL, {}, false},
         {ButtonR, {}, false},
-        {ButtonStickClick, {soundPickup}, true}, // acts exactly like A
-        {ButtonA, {soundPickup}, true},
+        {ButtonStickClick, {SoundPickup}, true}, // acts exactly like A
+        {ButtonA, {SoundPickup}, true},
     };
     for (const auto& c : cases) {
         runScreen(Game, runPuzzleScreen, ScriptedPad().tap(1, c.button).tap(2, ButtonSelect));
@@ -212,21 +212,21 @@ TEST_F(PuzzleScreen, CarriedShapeButtonsTurnMirrorAndDrop) {
         int sound;
         CellSet held;
     } cases[] = {
-        {ButtonB, soundRotate, {{10, 8}, {11, 8}, {11, 9}}},
-        {ButtonX, soundMirror, {{10, 8}, {10, 9}, {11, 9}}},
-        {ButtonY, soundMirror, {{10, 8}, {11, 8}, {11, 9}}},
+        {ButtonB, SoundRotate, {{10, 8}, {11, 8}, {11, 9}}},
+        {ButtonX, SoundMirror, {{10, 8}, {10, 9}, {11, 9}}},
+        {ButtonY, SoundMirror, {{10, 8}, {11, 8}, {11, 9}}},
     };
     for (const auto& c : cases) {
         runScreen(Game, runPuzzleScreen,
                   ScriptedPad().tap(1, ButtonA).tap(2, c.button).tap(3, ButtonSelect));
-        EXPECT_EQ(requestedSounds(), (std::vector<int>{soundPickup, c.sound}))
+        EXPECT_EQ(requestedSounds(), (std::vector<int>{SoundPickup, c.sound}))
             << "button " << c.button;
         EXPECT_EQ(gameCells(heldLayer), c.held) << "button " << c.button;
     }
     runScreen(Game, runPuzzleScreen,
               ScriptedPad().tap(1, ButtonA).tap(2, ButtonStickClick).tap(3, ButtonSelect));
     // With no frame in the room, the first drop solves it.
-    EXPECT_EQ(requestedSounds(), (std::vector<int>{soundPickup, soundDrop, soundStageEnd}));
+    EXPECT_EQ(requestedSounds(), (std::vector<int>{SoundPickup, SoundDrop, SoundStageEnd}));
     EXPECT_EQ(gameContext.gameState, StageClear);
     EXPECT_FALSE(gameContext.shapeHeld);
     EXPECT_EQ(gameContext.handCursor.getColumn(), 11);

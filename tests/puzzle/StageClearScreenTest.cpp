@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "PuzzleTestRoom.h"
+#include "app/AudioIds.h"
 #include "app/Screens.h"
 #include "platform/Clock.h"
-#include "puzzle/PuzzleSounds.h"
 
 namespace {
 
@@ -30,10 +30,10 @@ TEST_F(StageClearScreen, WaysOutStopTheMusicAndTheChannels) {
         GameState next;
     } cases[] = {{ButtonStart, Story}, {ButtonA, Story}, {ButtonY, Story}, {ButtonSelect, Title}};
     for (const auto& c : cases) {
-        ASSERT_EQ(Mix_PlayMusic(gameContext.music[musicGame1], -1), 0);
-        ASSERT_EQ(Mix_PlayChannel(0, gameContext.sounds[soundStageEnd], -1), 0);
-        ASSERT_EQ(Mix_PlayChannel(1, gameContext.sounds[soundDrop], -1), 1);
-        ASSERT_EQ(Mix_PlayChannel(2, gameContext.sounds[soundPickup], -1), 2);
+        ASSERT_EQ(Mix_PlayMusic(gameContext.music[TuneGame1], -1), 0);
+        ASSERT_EQ(Mix_PlayChannel(0, gameContext.sounds[SoundStageEnd], -1), 0);
+        ASSERT_EQ(Mix_PlayChannel(1, gameContext.sounds[SoundDrop], -1), 1);
+        ASSERT_EQ(Mix_PlayChannel(2, gameContext.sounds[SoundPickup], -1), 2);
         runScreen(StageClear, runStageClearScreen, ScriptedPad().tap(2, c.button));
         EXPECT_EQ(gameContext.gameState, c.next) << "button " << c.button;
         EXPECT_FALSE(Mix_PlayingMusic()) << "button " << c.button;
