@@ -7,18 +7,14 @@ Each map content/levels/roomNN.txt holds 16 lines of 20 characters (lines starti
 notes): '#' a frame cell, ':' an empty cell of the area to fill, '.' an empty cell outside it,
 and '1'..'9', 'A'..'D' a block of the shape with id 1..13. The frame cells get their border
 tile (corner or edge) from the way the outline runs through them, see content/levels/README.md.
+Whether the ':' cells are the area the game judges is checked by the game's own rule, in C++:
+`levelcheck --maps content/levels` (ctest levelcheck_rooms).
 """
 import os
 import sys
 
 COLUMNS, ROWS, ROOMS = 20, 16, 36
 SHAPE_CHARS = "123456789ABCD"
-
-# Rooms judged on a fixed area instead of the enclosed cells of their frame.
-FIXED_AREAS = {
-    17: {(x, y) for x in range(20) for y in range(6, 9)},
-    32: {(x, y) for x in range(7, 10) for y in range(15)} | {(x, y) for x in range(10, 15) for y in range(6, 9)},
-}
 
 TOP_LEFT, TOP, TOP_RIGHT, SIDE, BOTTOM_LEFT, BOTTOM, BOTTOM_RIGHT = -1, -2, -3, -4, -5, -6, -7
 
@@ -62,28 +58,6 @@ def border_tile(rows, x, y):
     return SIDE
 
 
-def enclosed_cells(rows):
-    """Cells that are not frame cells and see a frame cell left, right, above and below."""
-    cells = set()
-    for y in range(ROWS):
-        for x in range(COLUMNS):
-            if rows[y][x] == "#":
-                continue
-            row = rows[y]
-            column = [rows[yy][x] for yy in range(ROWS)]
-            if "#" in row[:x] and "#" in row[x + 1:] and "#" in column[:y] and "#" in column[y + 1:]:
-                cells.add((x, y))
-    return cells
-
-
-def check_area(room, rows):
-    marked = {(x, y) for y in range(ROWS) for x in range(COLUMNS) if rows[y][x] == ":"}
-    area = FIXED_AREAS.get(room) or enclosed_cells(rows)
-    if marked != area:
-        extra, missing = sorted(area - marked), sorted(marked - area)
-        raise ValueError(f"room {room}: area cells not marked ':' {extra}, marked but outside {missing}")
-
-
 def cell_values(rows):
     values = [[0] * ROWS for _ in range(COLUMNS)]
     for y in range(ROWS):
@@ -109,7 +83,6 @@ def main():
     os.makedirs(out_dir, exist_ok=True)
     for room in range(1, ROOMS + 1):
         rows = read_map(os.path.join(source_dir, f"room{room:02d}.txt"))
-        check_area(room, rows)
         with open(os.path.join(out_dir, f"level{room}.lev"), "w") as out:
             out.write(level_text(cell_values(rows)))
 

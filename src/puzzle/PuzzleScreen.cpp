@@ -1,4 +1,5 @@
-// The puzzle room: the hand, the carried shape, the clock, restarting and leaving.
+// The puzzle room on screen: buttons to actions (PuzzleState.h), their sounds, the clock,
+// restarting, leaving and drawing.
 #include <cstdio>
 #include <cstdlib>
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RoomAnalysis.h"
+#include "puzzle/BoardText.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST(RoomAnalysis, TheFixedBandOfRoom17IsTheArea) {
 TEST(RoomPicture, ShowsFrameAreaAndBlocks) {
     BoardCells board;
     fillBoard(board, goodRoom);
-    std::vector<std::string> picture = roomPicture(board, 1);
+    std::vector<std::string> picture = boardMap(board, 1, MapBorders::Tiles);
     EXPECT_EQ(picture[3], "|:::|.2.3...........");
     EXPECT_EQ(picture[0], "+---+.11............");
 }

@@ -125,25 +125,3 @@ RoomAnalysis analyzeRoom(const BoardCells& board, const LevelReadResult& reading
     if (room.problems.empty()) solveRoom(board, room, budget);
     return room;
 }
-
-std::vector<std::string> roomPicture(const BoardCells& board, int roomNumber) {
-    static const char borderChars[] = "+-+|+-+";
-    static const char idChars[] = "123456789ABCD";
-    std::vector<std::string> lines;
-    for (int y = 0; y < boardRows; ++y) {
-        std::string line;
-        for (int x = 0; x < boardColumns; ++x) {
-            int value = board[boardLayer][x][y];
-            if (value >= lowestCellValue && value < 0)
-                line += borderChars[-value - 1];
-            else if (value > 0 && value <= highestCellValue)
-                line += idChars[value - 1];
-            else if (value != 0)
-                line += '?';
-            else
-                line += isAreaCell(board, roomNumber, x, y) ? ':' : '.';
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}

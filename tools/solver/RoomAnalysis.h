@@ -24,7 +24,7 @@ struct RoomAnalysis {
 };
 
 struct AnalysisBudget {
-    uint64_t findNodes = 50000000; // for the first covering
+    uint64_t findNodes = 50000000;  // for the first covering
     uint64_t countNodes = 20000000; // for counting them
 };
 
@@ -33,7 +33,3 @@ struct AnalysisBudget {
 // and must pass the game's own solved test.
 RoomAnalysis analyzeRoom(const BoardCells& board, const LevelReadResult& reading, int roomNumber,
                          const AnalysisBudget& budget);
-
-// The board layer as text: frame corners '+', edges '-' and '|', area ':', empty '.', blocks
-// 1..9 and A..D for ids 10..13.
-std::vector<std::string> roomPicture(const BoardCells& board, int roomNumber);

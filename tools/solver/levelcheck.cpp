@@ -1,17 +1,21 @@
 // levelcheck: loads room files with the game's loader, prints each room and proves it solvable.
 //
-// Usage: levelcheck [--budget NODES] [--expect ROOM=COUNT]... [level files]
-// Without files it checks levels/level1.lev .. levels/level36.lev. It exits with status 1 when
-// a room is invalid or unsolvable, or when an expected count (up to symmetry) differs. The
+// Usage: levelcheck [--budget NODES] [--expect ROOM=COUNT]... [--maps DIR] [level files]
+// Without files it checks levels/level1.lev .. levels/level36.lev. With --maps it also checks
+// each room against its map DIR/roomNN.txt (content/levels): the level file must show exactly
+// the map, and the map's ':' cells must be the area the game judges. It exits with status 1
+// when a room is invalid or unsolvable, or when an expected count (up to symmetry) differs. The
 // budget caps the counting search of each room (20 million nodes unless given); a count cut
 // short is printed as a lower bound.
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "RoomAnalysis.h"
+#include "puzzle/BoardText.h"
 
 namespace {
 
@@ -19,6 +23,7 @@ struct Options {
     AnalysisBudget budget;
     std::map<int, uint64_t> expected;
     std::vector<std::string> paths;
+    std::string mapsDir;
 };
 
 // The room number is the one in the file name (level12.lev is room 12).
@@ -44,6 +49,8 @@ Options parseOptions(int argc, char** argv) {
             size_t equals = pair.find('=');
             options.expected[std::atoi(pair.substr(0, equals).c_str())] =
                 std::strtoull(pair.substr(equals + 1).c_str(), nullptr, 10);
+        } else if (arg == "--maps" && i + 1 < argc) {
+            options.mapsDir = argv[++i];
         } else {
             options.paths.push_back(arg);
         }
@@ -64,7 +71,7 @@ std::string countText(const RoomAnalysis& room) {
 
 void printRoom(const BoardCells& board, const RoomAnalysis& room, const std::string& path) {
     std::printf("Room %d (%s)\n", room.roomNumber, path.c_str());
-    for (const std::string& line : roomPicture(board, room.roomNumber))
+    for (const std::string& line : boardMap(board, room.roomNumber, MapBorders::Tiles))
         std::printf("  %s\n", line.c_str());
     std::printf("  shapes:");
     for (const RoomShape& shape : room.shapes)
@@ -77,6 +84,31 @@ void printRoom(const BoardCells& board, const RoomAnalysis& room, const std::str
                     countText(room).c_str());
     else
         std::printf("\n");
+}
+
+// The room's map beside its level file: the same cells, and ':' exactly on the area cells.
+void checkMap(const std::string& mapsDir, const BoardCells& board, RoomAnalysis& room) {
+    char name[16];
+    std::snprintf(name, sizeof name, "/room%02d.txt", room.roomNumber);
+    std::ifstream in(mapsDir + name);
+    if (!in) {
+        room.problems.push_back("cannot open the map " + mapsDir + name);
+        return;
+    }
+    std::vector<std::string> lines, rows;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    BoardCells mapBoard;
+    std::string error = readBoardMap(lines, mapBoard, rows);
+    if (!error.empty()) {
+        room.problems.push_back(mapsDir + name + ": " + error);
+        return;
+    }
+    std::vector<std::string> shown = boardMap(board, room.roomNumber);
+    for (int y = 0; y < boardRows; ++y)
+        if (shown[y] != rows[y])
+            room.problems.push_back("map row " + std::to_string(y) + " is " + rows[y] +
+                                    ", the level and the area rule give " + shown[y]);
 }
 
 } // namespace
@@ -97,6 +129,7 @@ int main(int argc, char** argv) {
             continue;
         }
         RoomAnalysis room = analyzeRoom(board, reading, roomNumber, options.budget);
+        if (!options.mapsDir.empty()) checkMap(options.mapsDir, board, room);
         printRoom(board, room, path);
         bool good = room.problems.empty();
         auto expected = options.expected.find(roomNumber);

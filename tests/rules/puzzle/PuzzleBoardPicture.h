@@ -1,28 +1,19 @@
 // Builds boards for the puzzle tests from small text pictures.
 #pragma once
 #include "puzzle/Board.h"
+#include "puzzle/BoardText.h"
 
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-// One string per grid row from row 0; rows and lines may be shorter than the grid.
-// '.' empty, '#' border cell -1, '1'..'9' a block of that shape, 'a'..'d' shapes 10..13.
+// One string per grid row from row 0, in the map characters of content/levels (BoardText.h);
+// rows and lines may be shorter than the grid.
 inline void paintLayer(BoardCells& board, int layer, const std::vector<std::string>& rows) {
-    for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
-        for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
-            char c = rows[y][x];
-            int32_t value = 0;
-            if (c == '#')
-                value = -1;
-            else if (c >= '1' && c <= '9')
-                value = c - '0';
-            else if (c >= 'a' && c <= 'd')
-                value = 10 + (c - 'a');
-            board[layer][x][y] = value;
-        }
-    }
+    for (int y = 0; y < static_cast<int>(rows.size()); ++y)
+        for (int x = 0; x < static_cast<int>(rows[y].size()); ++x)
+            board[layer][x][y] = mapCellValue(rows[y][x]);
 }
 
 using CellSet = std::set<std::pair<int, int>>;
