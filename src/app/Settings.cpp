@@ -1,17 +1,18 @@
 // The settings file applied to and taken from the game context.
 #include "app/Settings.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
 #include "app/GameContext.h"
+#include "app/PlayerFiles.h"
 #include "app/RegularFile.h"
 #include "app/SafeSave.h"
 #include "app/ScreenOps.h"
 #include "app/SettingsFile.h"
 
 namespace {
-const char* const settingsPath = "./settings.dat";
 
 SettingsRecord recordFromContext() {
     const GameContext& c = gameContext;
@@ -29,7 +30,7 @@ void centrePicture() {
 } // namespace
 
 void loadSettings() {
-    FILE* file = openRegularFile(settingsPath);
+    FILE* file = openRegularFile(playerPaths().settingsFile.c_str());
     if (!file) {
         gameContext.soundOn = true;
         gameContext.musicOn = true;
@@ -53,7 +54,10 @@ void loadSettings() {
 
 void saveSettings() {
     std::string text = settingsText(recordFromContext(), gameContext.tvOutput);
-    SaveResult result = saveFileSafely(settingsPath, text);
+    const std::string& settingsPath = playerPaths().settingsFile;
+    SaveResult result = makeDirectoryFor(settingsPath)
+                            ? saveFileSafely(settingsPath, text)
+                            : SaveResult{false, SaveStep::Create, errno};
     // The game itself says nothing when it cannot save; the desktop build names the reason.
     if (!result.saved)
         fprintf(stderr, "pentacove: %s\n", describeSaveFailure(settingsPath, result).c_str());

@@ -24,6 +24,9 @@ enum PadButton : int {
 };
 
 constexpr int padButtonCount = 19;
+
+// Beyond the console's buttons: the desktop's hint key (H), which only the puzzle room takes.
+constexpr int ButtonHint = 19;
 constexpr int noButton = -1;
 
 // The stick is 8-way: a direction given as dx, dy (each -1, 0 or 1, y down) becomes exactly

@@ -18,15 +18,15 @@ namespace fs = std::filesystem;
 namespace {
 const std::vector<std::string> dummyDrivers = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
 
-// The game has passed its start-up (the intro shows its first logo for two seconds).
-constexpr int startedMs = 1200;
+// A loaded machine may take a while to start a game; a signal is sent once it is caught.
+constexpr int startTimeoutMs = 20000;
 
 TEST(WaysOut, QuitSignalsEndTheGameThroughItsShutDown) {
     for (int number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
         SCOPED_TRACE(strsignal(number));
         TempRunDir dir;
         GameProcess game = startGameProcess(dir.path(), dummyDrivers);
-        waitRealMilliseconds(startedMs);
+        ASSERT_TRUE(waitUntilCatching(game, number, startTimeoutMs));
         kill(game.pid, number);
         int status = waitForGameProcess(game, 10000);
         std::string out = readAllFrom(game.outFd);
@@ -44,7 +44,8 @@ TEST(WaysOut, QuitSignalsEndTheGameThroughItsShutDown) {
 TEST(WaysOut, SignalsIgnoredByTheParentStayIgnored) {
     TempRunDir dir;
     GameProcess game = startGameProcess(dir.path(), dummyDrivers, {SIGHUP, SIGQUIT});
-    waitRealMilliseconds(startedMs);
+    ASSERT_TRUE(waitUntilCatching(game, SIGTERM, startTimeoutMs));
+    EXPECT_FALSE(waitUntilCatching(game, SIGHUP, 0));
     kill(game.pid, SIGHUP);
     kill(game.pid, SIGQUIT);
     waitRealMilliseconds(300);
@@ -95,16 +96,19 @@ TEST(WaysOut, ALostDisplaySavesTheSettingsAndSaysSo) {
         GTEST_SKIP() << "no Xvfb to start";
     }
     TempRunDir dir;
-    GameProcess game = startGameProcess(
-        dir.path(), {"DISPLAY=" + server.display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
-    waitRealMilliseconds(startedMs + 800);
+    std::vector<std::string> env = lineBufferedOutput();
+    env.insert(env.end(),
+               {"DISPLAY=" + server.display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+    GameProcess game = startGameProcess(dir.path(), env);
+    // The state loop has started: the window and the audio thread are there.
+    std::string started = readOutputUntil(game, "Start Main Switch\n", startTimeoutMs);
     kill(server.pid, SIGKILL);
     waitpid(server.pid, nullptr, 0);
     int status = waitForGameProcess(game, 10000);
-    std::string out = readAllFrom(game.outFd);
+    std::string out = started + readAllFrom(game.outFd);
     std::string err = readAllFrom(game.errFd);
+    ASSERT_NE(out.find("Start Main Switch"), std::string::npos) << out << err;
     ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status << "\n" << err;
-    ASSERT_NE(out.find("Succesfully Set 320x240x16"), std::string::npos) << out << err;
     EXPECT_EQ(WEXITSTATUS(status), 3);
     EXPECT_NE(err.find("pentacove: lost the connection to the display"), std::string::npos) << err;
     EXPECT_TRUE(dir.exists("settings.dat"));

@@ -10,7 +10,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -65,6 +67,43 @@ std::string readAllFrom(int fd) {
         text.append(buffer, got);
     close(fd);
     return text;
+}
+
+namespace {
+// A signal mask line of /proc/<pid>/status, e.g. "SigCgt:\t0000000000004203".
+unsigned long long statusMask(pid_t pid, const char* field) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0) return std::stoull(line.substr(strlen(field)), nullptr, 16);
+    return 0;
+}
+} // namespace
+
+bool waitUntilCatching(const GameProcess& game, int signal, int timeoutMs) {
+    for (int waited = 0; waited < timeoutMs; waited += 20) {
+        if (statusMask(game.pid, "SigCgt:") & (1ULL << (signal - 1))) return true;
+        waitRealMilliseconds(20);
+    }
+    return false;
+}
+
+std::string readOutputUntil(GameProcess& game, const std::string& text, int timeoutMs) {
+    std::string output;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (output.find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+        pollfd ready{game.outFd, POLLIN, 0};
+        if (poll(&ready, 1, 50) <= 0) continue;
+        char buffer[1024];
+        ssize_t got = read(game.outFd, buffer, sizeof buffer);
+        if (got <= 0) break;
+        output.append(buffer, got);
+    }
+    return output;
+}
+
+std::vector<std::string> lineBufferedOutput() {
+    return {"LD_PRELOAD=/usr/libexec/coreutils/libstdbuf.so", "_STDBUF_O=L"};
 }
 
 void waitRealMilliseconds(int ms) {

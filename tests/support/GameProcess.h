@@ -24,5 +24,14 @@ int waitForGameProcess(GameProcess& game, int timeoutMs);
 // What the process wrote on one of its pipes (read after it has ended).
 std::string readAllFrom(int fd);
 
+// Waits up to `timeoutMs` until the process catches `signal` (its handler is installed).
+bool waitUntilCatching(const GameProcess& game, int signal, int timeoutMs);
+
+// Reads standard output as it comes until `text` has appeared (start the process with
+// lineBufferedOutput() among its environment), up to `timeoutMs`; returns what was read.
+std::string readOutputUntil(GameProcess& game, const std::string& text, int timeoutMs);
+// Environment entries that make the game's standard output line-buffered in a pipe.
+std::vector<std::string> lineBufferedOutput();
+
 // Real time passes for a real process: the only waits in the tests, and only here.
 void waitRealMilliseconds(int ms);
