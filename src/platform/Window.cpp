@@ -19,18 +19,18 @@ SDL_Surface* setWindowMode() {
 }
 
 // Copies one row of source pixels into a window row, each pixel repeated `scale` times.
-template <typename Pixel>
-void scaleRow(const Pixel* source, Pixel* target, int width, int scale) {
+template <typename Pixel> void scaleRow(const Pixel* source, Pixel* target, int width, int scale) {
     for (int x = 0; x < width; ++x)
-        for (int k = 0; k < scale; ++k) *target++ = source[x];
+        for (int k = 0; k < scale; ++k)
+            *target++ = source[x];
 }
 
 template <typename Pixel> void scaleSurface(SDL_Surface* source, SDL_Surface* target, int scale) {
     for (int y = 0; y < source->h; ++y) {
-        auto* sourceRow = reinterpret_cast<const Pixel*>(static_cast<Uint8*>(source->pixels) +
-                                                         y * source->pitch);
-        auto* firstRow =
-            reinterpret_cast<Pixel*>(static_cast<Uint8*>(target->pixels) + y * scale * target->pitch);
+        auto* sourceRow =
+            reinterpret_cast<const Pixel*>(static_cast<Uint8*>(source->pixels) + y * source->pitch);
+        auto* firstRow = reinterpret_cast<Pixel*>(static_cast<Uint8*>(target->pixels) +
+                                                  y * scale * target->pitch);
         scaleRow(sourceRow, firstRow, source->w, scale);
         for (int k = 1; k < scale; ++k)
             memcpy(static_cast<Uint8*>(target->pixels) + (y * scale + k) * target->pitch, firstRow,
@@ -39,7 +39,12 @@ template <typename Pixel> void scaleSurface(SDL_Surface* source, SDL_Surface* ta
 }
 } // namespace
 
-void setWindowScale(int scale) { windowScale = scale < 1 ? 1 : scale; }
+void setWindowScale(int scale) {
+    windowScale = scale < 1 ? 1 : scale;
+}
+void setFullscreen(bool on) {
+    fullscreen = on;
+}
 
 SDL_Surface* openDisplay(int width, int height, int bitsPerPixel) {
     logicalWidth = width;

@@ -11,6 +11,8 @@ SDL_Surface* openDisplay(int width, int height, int bitsPerPixel);
 void flipDisplay(SDL_Surface* screen);
 
 void toggleFullscreen();
+// Whether the next openDisplay opens fullscreen (the game starts in a window by default).
+void setFullscreen(bool on);
 
 // The desktop default is 3; tests and benchmarks use 1 so that the screen is the window.
 constexpr int defaultWindowScale = 3;

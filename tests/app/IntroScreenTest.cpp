@@ -26,8 +26,7 @@ class IntroScreen : public testing::Test {
 class IntroScreenOnTv : public testing::Test {
   protected:
     void SetUp() override { plantPlainPictures(); }
-    TvOutputForced tv;
-    HeadlessGame game;
+    HeadlessGame game{tvOutputStart()};
 };
 
 struct WipeFrame {

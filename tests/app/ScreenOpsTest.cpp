@@ -93,7 +93,9 @@ TEST(Volume, StepsOfEightBoundedAtTheEnds) {
 }
 
 TEST(Volume, WithoutAudioOnlyTheSettingChanges) {
-    HeadlessGame game(false);
+    StartOptions silent = headlessStartOptions();
+    silent.audioFails = true;
+    HeadlessGame game(silent);
     gameContext.volume = 64;
     volumeUp();
     EXPECT_EQ(gameContext.volume, 72);
@@ -104,8 +106,9 @@ TEST(Volume, WithoutAudioOnlyTheSettingChanges) {
 }
 
 TEST(PresentFrame, BackSurfaceLandsAtTheOffsetsOnTheTvDisplay) {
-    forceTvOutput(true);
-    HeadlessGame game;
+    StartOptions tv = headlessStartOptions();
+    tv.tvOutput = true;
+    HeadlessGame game(tv);
     ASSERT_EQ(gameContext.screen->w, 360);
     ASSERT_EQ(gameContext.screen->h, 288);
     EXPECT_EQ(gameContext.screenOffsetX, 20);

@@ -32,7 +32,7 @@ TEST(Startup, WithoutAudioTheGameRunsSilentAndStillSavesSettings) {
     dir.writeFile("settings.dat",
                   "SoundOn=0\nMusicOn=1\nVolume=64\nStartScreenX=4\nStartScreenY=6\n");
     WholeGameOptions options;
-    options.audioDriver = "no-such-audio-driver";
+    options.start.audioDriver = "no-such-audio-driver";
     std::string output = runWholeGame(quitInIntro(), options);
     std::string expectedStart = std::string(startLines) + "Failed to initialise sound!\n";
     ASSERT_EQ(output.substr(0, expectedStart.size()), expectedStart);
@@ -48,25 +48,33 @@ TEST(Startup, WithoutAudioTheGameRunsSilentAndStillSavesSettings) {
 
 struct FailureCase {
     const char* name;
-    void (*arrange)(TempRunDir&);
+    void (*arrange)(TempRunDir&, StartOptions&);
     const char* expectedTail; // after the start lines
     bool settingsWritten;
 };
 
 const FailureCase failureCases[] = {
-    {"missing font", [](TempRunDir& dir) { dir.removeContent("font.ttf"); },
+    {"missing font", [](TempRunDir& dir, StartOptions&) { dir.removeContent("font.ttf"); },
      "Audio Succesfully initialised!\nSuccesfully initialized TTF\nFailed to Load font\n", true},
-    {"font library fails", [](TempRunDir&) { forceTtfFailure(true); },
+    {"font library fails", [](TempRunDir&, StartOptions& start) { start.fontLibraryFails = true; },
      "Audio Succesfully initialised!\nFailed to initialize TTF\n", true},
-    {"no pad", [](TempRunDir&) { forcePadMissing(true); }, "Failed to open joystick(0)!\n", false},
+    {"no pad", [](TempRunDir&, StartOptions& start) { start.padMissing = true; },
+     "Failed to open joystick(0)!\n", false},
+    // The tests' own games start the same way but leave the settings file alone.
+    {"settings not saved",
+     [](TempRunDir&, StartOptions& start) { start.saveSettingsAtEnd = false; },
+     "Audio Succesfully initialised!\nSuccesfully initialized TTF\nSuccesfully Loaded font\n"
+     "Start Main Switch\nMain Switch ended\n",
+     false},
 };
 
 TEST(Startup, FailuresSkipToTheirPlaceInTheShutDown) {
     for (const FailureCase& c : failureCases) {
         SCOPED_TRACE(c.name);
         TempRunDir dir;
-        c.arrange(dir);
-        std::string output = runWholeGame(quitInIntro());
+        WholeGameOptions options;
+        c.arrange(dir, options.start);
+        std::string output = runWholeGame(quitInIntro(), options);
         EXPECT_EQ(output, std::string(startLines) + c.expectedTail);
         EXPECT_EQ(dir.exists("settings.dat"), c.settingsWritten);
         if (c.settingsWritten) {

@@ -57,7 +57,7 @@ GameRun runRoute(const TempRunDir& dir, const RoutePlan& plan, const char* audio
     ScreenRoute route(plan.targets, plan.password);
     WholeGameOptions options;
     options.frameLimit = 20000;
-    options.audioDriver = audioDriver;
+    options.start.audioDriver = audioDriver;
     options.watch = [&route](int frame) { route.onFrame(frame); };
     GameRun run;
     run.output = runWholeGame(ScriptedPad(), options);

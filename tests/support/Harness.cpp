@@ -2,27 +2,17 @@
 #include "support/Harness.h"
 #include "support/RunDirCopy.h"
 
-#include <SDL/SDL_image.h>
-#include <SDL/SDL_mixer.h>
-#include <SDL/SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <png.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "app/Assets.h"
 #include "app/GameContext.h"
 #include "app/GameMain.h"
 #include "app/ScreenOps.h"
-#include "app/Settings.h"
-#include "platform/Clock.h"
 #include "platform/Frame.h"
-#include "platform/VideoQuery.h"
-#include "platform/Window.h"
 
 namespace fs = std::filesystem;
 
@@ -42,26 +32,17 @@ void observeFrame(int frame) {
     }
 }
 
-// Test runs share one process: every seam goes back to its quiet default.
-void resetSeams(bool clearForcedFailures = true) {
-    if (clearForcedFailures) {
-        forceTtfFailure(false);
-        forcePadMissing(false);
-        forceTvOutput(false);
-    }
+// Test runs share one process: every observer goes back to its quiet default (the start
+// options set every other switch on each start).
+void resetSeams() {
     resetPad();
     resetFrameCounter();
-    setFramePacing(false);
-    setWindowScale(1);
-    useFakeClock(true);
     soundRequests.clear();
     setSoundObserver([](int index) { soundRequests.push_back(index); });
     frameLimit = 0;
     limitHit = false;
     frameLook = nullptr;
     setFrameObserver(observeFrame);
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 } // namespace
 
@@ -109,49 +90,45 @@ ScriptedPad& ScriptedPad::release(int frame, int button) {
     return *this;
 }
 
-ScriptedPad& ScriptedPad::tap(int frame, int button) { return press(frame, button).release(frame, button); }
+ScriptedPad& ScriptedPad::tap(int frame, int button) {
+    return press(frame, button).release(frame, button);
+}
 
 ScriptedPad& ScriptedPad::hold(int firstFrame, int lastFrame, int button) {
     return press(firstFrame, button).release(lastFrame + 1, button);
 }
 
-void ScriptedPad::install() const {
+std::vector<ScriptedPress> ScriptedPad::inFrameOrder() const {
     std::vector<ScriptedPress> sorted = presses;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const ScriptedPress& a, const ScriptedPress& b) { return a.frame < b.frame; });
-    setScriptedInput(sorted);
+    std::stable_sort(
+        sorted.begin(), sorted.end(),
+        [](const ScriptedPress& a, const ScriptedPress& b) { return a.frame < b.frame; });
+    return sorted;
 }
 
-HeadlessGame::HeadlessGame(bool withAudio) {
-    resetSeams(false);
+void ScriptedPad::install() const {
+    setScriptedInput(inFrameOrder());
+}
+
+StartOptions headlessStartOptions() {
+    StartOptions options;
+    options.windowScale = 1;
+    options.framePacing = false;
+    options.fakeClock = true;
+    options.videoDriver = "dummy";
+    options.audioDriver = "dummy";
+    return options;
+}
+
+HeadlessGame::HeadlessGame(StartOptions startOptions) : options(std::move(startOptions)) {
+    options.saveSettingsAtEnd = false;
+    resetSeams();
     resetGameContext();
-    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK);
-    SDL_Rect physical;
-    gameContext.tvOutput = queryPhysicalScreen(&physical) != 0;
-    gameContext.screen = openDisplay(gameContext.tvOutput ? 360 : 320,
-                                     gameContext.tvOutput ? 288 : 240, 16);
-    SDL_PixelFormat* format = gameContext.screen->format;
-    gameContext.backSurface = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, format->Rmask,
-                                                   format->Gmask, format->Bmask, format->Amask);
-    gameContext.joystick = padOpen(0);
-    gameContext.audioAvailable = withAudio && Mix_OpenAudio(11025, AUDIO_S16LSB, 2, 64) == 0;
-    loadSounds();
-    loadMusic();
-    loadSettings();
-    loadSharedImages();
-    TTF_Init();
-    gameContext.font = TTF_OpenFont("font.ttf", 25);
+    reached = startGame(options);
 }
 
 HeadlessGame::~HeadlessGame() {
-    if (gameContext.font) TTF_CloseFont(gameContext.font);
-    TTF_Quit();
-    Mix_CloseAudio();
-    releaseSoundsAndMusic();
-    releaseSharedImages();
-    SDL_FreeSurface(gameContext.backSurface);
-    padClose(gameContext.joystick);
-    SDL_Quit();
+    shutDownGame(reached, options);
     resetGameContext();
     resetSeams();
 }
@@ -161,11 +138,19 @@ void HeadlessGame::setFrameLimit(int frames) {
     limitHit = false;
 }
 
-bool HeadlessGame::frameLimitHit() const { return limitHit; }
+bool HeadlessGame::frameLimitHit() const {
+    return limitHit;
+}
 
-int framesPresented() { return presentedFrames(); }
-void resetFrames() { resetFrameCounter(); }
-void watchFrames(std::function<void(int)> look) { frameLook = std::move(look); }
+int framesPresented() {
+    return presentedFrames();
+}
+void resetFrames() {
+    resetFrameCounter();
+}
+void watchFrames(std::function<void(int)> look) {
+    frameLook = std::move(look);
+}
 
 SDL_Surface* copyBackSurface() {
     SDL_Surface* back = gameContext.backSurface;
@@ -208,20 +193,20 @@ std::string captureStdout(const std::function<void()>& run) {
     return testing::internal::GetCapturedStdout();
 }
 
-const std::vector<int>& requestedSounds() { return soundRequests; }
-void clearRequestedSounds() { soundRequests.clear(); }
+const std::vector<int>& requestedSounds() {
+    return soundRequests;
+}
+void clearRequestedSounds() {
+    soundRequests.clear();
+}
 
 std::string runWholeGame(const ScriptedPad& pad, WholeGameOptions options) {
-    resetSeams(false);
+    resetSeams();
     resetGameContext();
     frameLimit = options.frameLimit;
     frameLook = options.watch;
-    setenv("SDL_AUDIODRIVER", options.audioDriver, 1);
-    pad.install();
-    std::string output = captureStdout([] { runGame(); });
-    // The game keeps its back surface to the end of the process; a test run ends here.
-    SDL_FreeSurface(gameContext.backSurface);
-    gameContext.backSurface = nullptr;
+    options.start.scriptedInput = pad.inFrameOrder();
+    std::string output = captureStdout([&] { runGame(options.start); });
     resetSeams();
     return output;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameStart.h"
 #include "platform/Buttons.h"
 #include "platform/Pad.h"
 
@@ -34,26 +35,35 @@ class ScriptedPad {
   public:
     ScriptedPad& press(int frame, int button);
     ScriptedPad& release(int frame, int button);
-    ScriptedPad& tap(int frame, int button);                       // press and release
-    ScriptedPad& hold(int firstFrame, int lastFrame, int button);  // held for those frames
-    void install() const;                                          // hands it to the pad
+    ScriptedPad& tap(int frame, int button);                      // press and release
+    ScriptedPad& hold(int firstFrame, int lastFrame, int button); // held for those frames
+    void install() const;                                         // hands it to the pad
+    std::vector<ScriptedPress> inFrameOrder() const;              // as the pad takes them
   private:
     std::vector<ScriptedPress> presses;
 };
 
-// The game's start-up without main: SDL, display, back surface, pad, audio, sounds, music,
-// settings, shared pictures and font, on the fake clock with pacing off. The destructor shuts
-// everything down again (without writing settings) and resets the game context.
+// How every test starts the game: SDL's dummy drivers, window scale 1, no frame pacing, the fake
+// clock. Change a field for a forced failure or the TV output.
+StartOptions headlessStartOptions();
+
+// The game's own start-up without the state loop: SDL, display, back surface, pad, audio,
+// sounds, music, settings, shared pictures and font. The destructor runs the game's shut-down
+// (without writing settings) and resets the game context.
 class HeadlessGame {
   public:
-    explicit HeadlessGame(bool withAudio = true);
+    explicit HeadlessGame(StartOptions options = headlessStartOptions());
     ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
     // Stops any screen after this many frames (the test then fails).
     void setFrameLimit(int frames);
     bool frameLimitHit() const;
 
   private:
     TempRunDir runDir;
+    StartOptions options;
+    StartedUpTo reached;
 };
 
 // Frames presented since the last resetFrames().
@@ -65,7 +75,7 @@ void watchFrames(std::function<void(int frame)> look);
 
 // A copy of the back surface (the caller frees it).
 SDL_Surface* copyBackSurface();
-Uint32 backPixel(int x, int y);                       // as red << 16 | green << 8 | blue
+Uint32 backPixel(int x, int y); // as red << 16 | green << 8 | blue
 bool savePng(SDL_Surface* surface, const std::string& path);
 
 // Everything the function prints on standard output.
@@ -76,11 +86,11 @@ const std::vector<int>& requestedSounds();
 void clearRequestedSounds();
 
 // Runs the whole game (start-up to shut-down) in the current working directory (make it a
-// TempRunDir) with the fake clock, pacing off and the given pad script; returns its standard
+// TempRunDir) with the headless start options and the given pad script; returns its standard
 // output. An audio driver that does not exist makes the audio device fail to open.
 struct WholeGameOptions {
     int frameLimit = 100000;
-    const char* audioDriver = "dummy";
-    std::function<void(int frame)> watch;  // called after every presented frame
+    std::function<void(int frame)> watch; // called after every presented frame
+    StartOptions start = headlessStartOptions();
 };
 std::string runWholeGame(const ScriptedPad& pad, WholeGameOptions options = {});

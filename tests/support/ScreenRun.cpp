@@ -6,6 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+StartOptions tvOutputStart() {
+    StartOptions options = headlessStartOptions();
+    options.tvOutput = true;
+    return options;
+}
+
 ScreenRun runScreen(HeadlessGame& game, GameState state, void (*screen)(), const ScriptedPad& pad,
                     int frameLimit) {
     gameContext.gameState = state;

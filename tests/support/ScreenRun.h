@@ -8,14 +8,10 @@
 
 #include "app/GameContext.h"
 #include "menus/MenuCursorRules.h"
-#include "platform/VideoQuery.h"
 #include "support/Harness.h"
 
-// Forces the TV answer for as long as it lives; declare it before the game so it starts first.
-struct TvOutputForced {
-    TvOutputForced() { forceTvOutput(true); }
-    ~TvOutputForced() { forceTvOutput(false); }
-};
+// The headless start with the physical-screen query answering "TV output" (a 360x288 display).
+StartOptions tvOutputStart();
 
 struct ScreenRun {
     std::string output; // standard output of the screen

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "app/GameStart.h"
+
 // A temporary directory that links to the built game's content and is the working directory
 // while the object lives, so that settings written by a screen never touch the real ones.
 class BenchRunDir {
@@ -17,12 +19,12 @@ class BenchRunDir {
     std::string previousDir;
 };
 
-// Quiet seams for every measured run: dummy drivers, scale 1, fake clock, pacing off.
-void prepareHeadless();
+// How every measured run starts: dummy drivers, scale 1, fake clock, pacing off.
+StartOptions benchStartOptions();
 
-// The shared start-up of the screens (display, back surface, pad, sounds, music, settings,
-// pictures, font). Audio stays closed: the mixer runs on its own thread and would blur the
-// cost of the frame being measured.
+// The game's own start-up without the state loop (display, back surface, pad, sounds, music,
+// settings, pictures, font), and its shut-down without writing settings. Audio stays closed:
+// the mixer runs on its own thread and would blur the cost of the frame being measured.
 void startScreens();
 void stopScreens();
 

@@ -49,7 +49,6 @@ int runStartupChild() {
     double before = microsecondsSinceStart();
     BenchRunDir dir;
     double ownWork = microsecondsSinceStart() - before;
-    prepareHeadless();
     double firstFrame = 0;
     setFrameObserver([&](int frame) {
         if (frame == 0) {
@@ -59,21 +58,20 @@ int runStartupChild() {
         }
         gameContext.gameState = Quit;
     });
-    runQuietly([] { runGame(); });
+    runQuietly([] { runGame(benchStartOptions()); });
     printf("%.0f\n", firstFrame);
     return 0;
 }
 
 int runAutoplayChild(const std::string& replayPath) {
     BenchRunDir dir;
-    prepareHeadless();
     RoadPlayer player(RoadPlan{{1}, "", 0, 0}, true);
     setFrameObserver([&](int frame) {
         player.onFrame(frame);
         stopAtLimit(frame);
     });
     auto start = std::chrono::steady_clock::now();
-    runQuietly([] { runGame(); });
+    runQuietly([] { runGame(benchStartOptions()); });
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     writeReplay(replayPath, player.recording());
@@ -86,15 +84,15 @@ int runAutoplayChild(const std::string& replayPath) {
 int runReplayChild(const std::string& replayPath) {
     std::vector<ScriptedPress> presses = readReplay(replayPath);
     BenchRunDir dir;
-    prepareHeadless();
-    setScriptedInput(presses);
+    StartOptions options = benchStartOptions();
+    options.scriptedInput = presses;
     int lastRoom = 0;
     setFrameObserver([&](int frame) {
         if (gameContext.roomNumber > lastRoom) lastRoom = gameContext.roomNumber;
         stopAtLimit(frame);
     });
     auto start = std::chrono::steady_clock::now();
-    runQuietly([] { runGame(); });
+    runQuietly([&] { runGame(options); });
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     // highest room reached, frames, seconds, peak KiB
@@ -111,8 +109,10 @@ std::string runChild(const std::string& arguments) {
     if (!child) return "";
     std::string line;
     char buffer[256];
-    while (fgets(buffer, sizeof buffer, child)) line += buffer;
+    while (fgets(buffer, sizeof buffer, child))
+        line += buffer;
     pclose(child);
-    while (!line.empty() && line.back() == '\n') line.pop_back();
+    while (!line.empty() && line.back() == '\n')
+        line.pop_back();
     return line;
 }

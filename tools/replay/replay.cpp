@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "replay: no presses in %s\n", argv[1]);
         return 2;
     }
-    setScriptedInput(presses);
-    return runGame();
+    StartOptions options;
+    options.scriptedInput = presses;
+    return runGame(options);
 }

@@ -1,0 +1,137 @@
+// The start-up in its order, with its progress lines, and the shut-down in its order.
+#include "app/GameStart.h"
+
+#include <SDL/SDL_ttf.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/Assets.h"
+#include "app/GameContext.h"
+#include "app/RegularFile.h"
+#include "app/Settings.h"
+#include "platform/Clock.h"
+#include "platform/DisplayLoss.h"
+#include "platform/Frame.h"
+#include "platform/QuitSignals.h"
+#include "platform/VideoQuery.h"
+
+namespace {
+void quitFromWindow() {
+    gameContext.gameState = Quit;
+}
+
+// Every switch is set on every start, so a run never inherits the one before it.
+void applyOptions(const StartOptions& options) {
+    if (options.videoDriver) setenv("SDL_VIDEODRIVER", options.videoDriver, 1);
+    if (options.audioDriver) setenv("SDL_AUDIODRIVER", options.audioDriver, 1);
+    setWindowScale(options.windowScale);
+    setFullscreen(options.fullscreen);
+    setFramePacing(options.framePacing);
+    useFakeClock(options.fakeClock);
+    forceTvOutput(options.tvOutput);
+    forcePadMissing(options.padMissing);
+    setScriptedInput(options.scriptedInput);
+}
+
+// Display, back surface and pad. False when the game cannot start at all.
+bool startDisplayAndPad() {
+    SDL_Rect physical;
+    gameContext.tvOutput = queryPhysicalScreen(&physical) != 0;
+    int width = gameContext.tvOutput ? 360 : 320;
+    int height = gameContext.tvOutput ? 288 : 240;
+    gameContext.screen = openDisplay(width, height, 16);
+    if (!gameContext.screen) {
+        printf("Failed to Set Videomode %dx%dx32\n", 320, 240);
+        SDL_Quit();
+        return false;
+    }
+    SDL_PixelFormat* format = gameContext.screen->format;
+    gameContext.backSurface = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, format->Rmask,
+                                                   format->Gmask, format->Bmask, format->Amask);
+    printf("Succesfully Set %dx%dx16\n", 320, 240);
+    SDL_ShowCursor(0);
+    gameContext.joystick = padOpen(0);
+    if (!gameContext.joystick) {
+        printf("Failed to open joystick(0)!\n");
+        SDL_Quit();
+        return false;
+    }
+    return true;
+}
+
+void startAudio(const StartOptions& options) {
+    if (options.audioFails || Mix_OpenAudio(11025, AUDIO_S16LSB, 2, 64) < 0) {
+        gameContext.audioAvailable = false;
+        printf("Failed to initialise sound!\n");
+        printf("%s\n", SDL_GetError());
+    } else {
+        printf("Audio Succesfully initialised!\n");
+    }
+}
+
+// The font library and the font; false skips the state loop.
+bool startFont(const StartOptions& options) {
+    if (options.fontLibraryFails || TTF_Init() != 0) {
+        printf("Failed to initialize TTF\n");
+        return false;
+    }
+    printf("Succesfully initialized TTF\n");
+    gameContext.font = TTF_OpenFont("font.ttf", 25);
+    if (!gameContext.font) {
+        printf("Failed to Load font\n");
+        TTF_Quit();
+        return false;
+    }
+    printf("Succesfully Loaded font\n");
+    TTF_SetFontStyle(gameContext.font, TTF_STYLE_NORMAL);
+    return true;
+}
+
+void shutDownFromDisplay(const StartOptions& options) {
+    SDL_FreeSurface(gameContext.screen);
+    gameContext.screen = nullptr;
+    Mix_CloseAudio();
+    releaseSoundsAndMusic();
+    releaseSharedImages();
+    if (options.saveSettingsAtEnd) saveSettings();
+    if (padOpened(0)) padClose(gameContext.joystick);
+    SDL_FreeSurface(gameContext.backSurface);
+    gameContext.backSurface = nullptr;
+    SDL_Quit();
+}
+} // namespace
+
+StartedUpTo startGame(const StartOptions& options) {
+    applyOptions(options);
+    padPrepare();
+    setQuitHandler(quitFromWindow);
+    // The console always has its sound chip; a desktop may have no audio device at all, and
+    // then the game must still start and run silent, so audio starts on its own.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
+        printf("Couldn't initialise SDL!\n");
+        return StartedUpTo::Nothing;
+    }
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    printf("SDL Succesfully initialized\n");
+    if (!startDisplayAndPad()) return StartedUpTo::Nothing;
+    startAudio(options);
+    loadSounds();
+    loadMusic();
+    loadSettings();
+    loadSharedImages();
+    return startFont(options) ? StartedUpTo::Font : StartedUpTo::Display;
+}
+
+void shutDownGame(StartedUpTo reached, const StartOptions& options) {
+    if (reached == StartedUpTo::Font) {
+        TTF_CloseFont(gameContext.font);
+        gameContext.font = nullptr;
+        TTF_Quit();
+    }
+    if (reached != StartedUpTo::Nothing) shutDownFromDisplay(options);
+    fflush(stdout);
+    // Flushes the file systems, the settings file just written among them.
+    if (options.saveSettingsAtEnd) sync();
+}

@@ -1,0 +1,42 @@
+// Start-up and shut-down of the game, shared by the game, the tests, the benchmarks and the
+// replay tool: one options struct says how this run differs from the desktop game.
+#pragma once
+#include <vector>
+
+#include "platform/Pad.h"
+#include "platform/Window.h"
+
+// How one run of the game starts. The defaults are the desktop game; tests and benchmarks
+// change what they need (headless drivers, no pacing, a fake clock, a forced failure).
+struct StartOptions {
+    int windowScale = defaultWindowScale;
+    bool fullscreen = false;
+    bool framePacing = true;
+    bool fakeClock = false;
+    // Button presses and releases at given frames, merged with the devices (empty: none).
+    std::vector<ScriptedPress> scriptedInput;
+    // SDL drivers; null leaves SDL's own choice (and SDL_VIDEODRIVER / SDL_AUDIODRIVER) alone.
+    const char* videoDriver = nullptr;
+    const char* audioDriver = nullptr;
+    // Forced answers and failures, as on a machine that lacks the part.
+    bool tvOutput = false;         // the physical-screen query answers "TV output"
+    bool padMissing = false;       // pad 0 does not open
+    bool audioFails = false;       // the audio device does not open
+    bool fontLibraryFails = false; // the font library does not start
+    // The desktop game writes settings.dat (and syncs the file systems) on the way out.
+    bool saveSettingsAtEnd = true;
+};
+
+// How far the start-up got; the shut-down releases exactly that much.
+enum class StartedUpTo {
+    Nothing, // SDL, the display or the pad failed: the game cannot run at all
+    Display, // everything but the font: the state loop is skipped
+    Font,    // everything: the state loop runs
+};
+
+// Starts SDL, the display and back surface, the pad, audio, sounds, music, settings, the
+// shared pictures and the font, printing each step's line on standard output.
+StartedUpTo startGame(const StartOptions& options);
+
+// Releases what startGame started, in the game's order, writing the settings if asked.
+void shutDownGame(StartedUpTo reached, const StartOptions& options);
