@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "app/ButtonPump.h"
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
 #include "platform/Buttons.h"
@@ -23,29 +24,19 @@ const char* const creditsText = "Game design and code by the\n"
 
 namespace {
 
+// The volume buttons change the volume; any other press leaves.
 void takeButtons() {
-    SDL_Event event;
-    while (pollEvent(&event)) {
-        if (event.type != SDL_JOYBUTTONDOWN) continue;
-        if (event.jbutton.button == ButtonVolumeUp)
-            volumeUp();
-        else if (event.jbutton.button == ButtonVolumeDown)
-            volumeDown();
-        else
-            gameContext.gameState = Title;
-    }
-}
-
-void setFontStyle(int style) {
-    if (gameContext.font) TTF_SetFontStyle(gameContext.font, style);
+    pumpButtons(VolumeButtons::Volume, [](ButtonEvent event) {
+        if (event.down) gameContext.gameState = Title;
+    });
 }
 
 void drawFrame(SDL_Surface* background, int32_t shown) {
     blitImage(background, nullptr, 0, 0);
-    setFontStyle(TTF_STYLE_UNDERLINE);
+    setTextUnderlined(true);
     drawText(gameContext.backSurface, gameContext.font, "CREDITS", 7,
              gameContext.backSurface->w / 2 - 32, 20, 0, colorBlack);
-    setFontStyle(TTF_STYLE_NORMAL);
+    setTextUnderlined(false);
     drawText(gameContext.backSurface, gameContext.font, creditsText, shown, 30, 40, 0, colorBlack);
     presentFrame();
 }

@@ -3,6 +3,7 @@
 
 #include <SDL/SDL.h>
 
+#include "app/ButtonPump.h"
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
 #include "platform/Buttons.h"
@@ -59,20 +60,18 @@ void drawWipe(SDL_Surface* going, SDL_Surface* coming, SDL_Surface* overlay, int
     presentFrame();
 }
 
+// Any button leaves, the volume buttons too: button 9 quits, the others go to the title.
 void takeButtons() {
-    SDL_Event event;
-    while (pollEvent(&event)) {
-        if (event.type == SDL_JOYBUTTONDOWN)
-            gameContext.gameState = event.jbutton.button == ButtonSelect ? Quit : Title;
-    }
+    pumpButtons(VolumeButtons::Buttons, [](ButtonEvent event) {
+        if (event.down) gameContext.gameState = event.button == ButtonSelect ? Quit : Title;
+    });
 }
 
 } // namespace
 
 void runIntroScreen() {
     IntroPictures p = createPictures();
-    SDL_Event event;
-    pollEvent(&event);
+    dropOnePendingEvent();
     SDL_Surface* going[3] = {p.black, p.sdlLogo, p.makerLogo};
     SDL_Surface* coming[3] = {p.sdlLogo, p.makerLogo, p.title};
     int w = 320, h = 240, phase = 1;
@@ -94,5 +93,5 @@ void runIntroScreen() {
         }
     }
     freePictures(p);
-    pollEvent(&event);
+    dropOnePendingEvent();
 }

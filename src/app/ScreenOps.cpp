@@ -15,14 +15,23 @@ constexpr int textLineCapacity = 100;
 constexpr int textLineLength = 255;
 std::function<void(int)> soundObserver;
 
-void drawTextLine(SDL_Surface* destination, TTF_Font* font, const char* line, int x, int y,
-                  SDL_Color colour) {
-    if (!line[0] || !font) return;
-    SDL_Surface* rendered = TTF_RenderText_Solid(font, line, colour);
+// Every text the game shows is rendered here. A failed render draws nothing; the screens go on.
+SDL_Surface* renderLine(TTF_Font* font, const char* line, SDL_Color colour) {
+    if (!font || !line || !line[0]) return nullptr;
+    return TTF_RenderText_Solid(font, line, colour);
+}
+
+void blitAndFree(SDL_Surface* rendered, SDL_Surface* destination, int x, int y) {
     if (!rendered) return;
     SDL_Rect place = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
     SDL_BlitSurface(rendered, nullptr, destination, &place);
     SDL_FreeSurface(rendered);
+}
+
+SDL_Surface* loadWithNote(const char* path, const char* missingNote) {
+    SDL_Surface* image = isRegularFile(path) ? IMG_Load(path) : nullptr;
+    if (!image) printf("Missing picture: %s%s\n", path, missingNote);
+    return image;
 }
 } // namespace
 
@@ -44,7 +53,27 @@ void drawText(SDL_Surface* destination, TTF_Font* font, const char* text, int32_
     lines[lineCount][length] = '\0';
     int skip = font ? TTF_FontLineSkip(font) : 0;
     for (int i = 0; i <= lineCount; ++i)
-        drawTextLine(destination, font, lines[i], x, y + i * (skip + lineGap), colour);
+        blitAndFree(renderLine(font, lines[i], colour), destination, x, y + i * (skip + lineGap));
+}
+
+void drawTextLine(const char* text, int x, int y, SDL_Color colour) {
+    blitAndFree(renderTextLine(text, colour), gameContext.backSurface, x, y);
+}
+
+void drawCentredTextLine(const char* text, int y, SDL_Color colour) {
+    SDL_Surface* rendered = renderTextLine(text, colour);
+    if (!rendered) return;
+    int x = gameContext.backSurface->w / 2 - rendered->w / 2;
+    blitAndFree(rendered, gameContext.backSurface, x, y);
+}
+
+SDL_Surface* renderTextLine(const char* text, SDL_Color colour) {
+    return renderLine(gameContext.font, text, colour);
+}
+
+void setTextUnderlined(bool underlined) {
+    if (gameContext.font)
+        TTF_SetFontStyle(gameContext.font, underlined ? TTF_STYLE_UNDERLINE : TTF_STYLE_NORMAL);
 }
 
 void applyVolume(int32_t volume) {
@@ -79,7 +108,19 @@ void playMusic(int index) {
     Mix_PlayMusic(gameContext.music[index], -1);
 }
 
-void stopMusic() { Mix_HaltMusic(); }
+void stopMusic() {
+    Mix_HaltMusic();
+}
+
+bool musicPlaying() {
+    return gameContext.audioAvailable && Mix_PlayingMusic() != 0;
+}
+
+void stopSounds() {
+    if (!gameContext.audioAvailable) return;
+    Mix_HaltChannel(0);
+    Mix_HaltChannel(1);
+}
 
 void presentFrame() {
     SDL_Surface* screen = gameContext.screen;
@@ -94,13 +135,11 @@ void presentFrame() {
 }
 
 SDL_Surface* loadImage(const char* path) {
-    SDL_Surface* image = isRegularFile(path) ? IMG_Load(path) : nullptr;
-    if (!image) printf("Missing picture: %s\n", path);
-    return image;
+    return loadWithNote(path, "");
 }
 
-SDL_Surface* loadKeyedImage(const char* path, Uint32 flags) {
-    SDL_Surface* image = loadImage(path);
+SDL_Surface* loadKeyedImage(const char* path, Uint32 flags, const char* missingNote) {
+    SDL_Surface* image = loadWithNote(path, missingNote);
     if (image) SDL_SetColorKey(image, flags, SDL_MapRGB(image->format, 255, 0, 255));
     return image;
 }
@@ -116,4 +155,6 @@ void freeImage(SDL_Surface*& image) {
     image = nullptr;
 }
 
-void setSoundObserver(std::function<void(int)> observer) { soundObserver = std::move(observer); }
+void setSoundObserver(std::function<void(int)> observer) {
+    soundObserver = std::move(observer);
+}

@@ -1,5 +1,5 @@
 // What every screen does: draw text, change the volume, play sounds and music, show the frame,
-// load and draw pictures.
+// load and draw pictures. Screens reach the font, the mixer and the display only through here.
 #pragma once
 #include <SDL/SDL.h>
 #include <SDL/SDL_ttf.h>
@@ -12,6 +12,16 @@
 void drawText(SDL_Surface* destination, TTF_Font* font, const char* text, int32_t count, int16_t x,
               int16_t y, int32_t lineGap, SDL_Color colour);
 
+// One line in the game's font on the back surface, its top-left corner at (x, y), or centred
+// across the back surface (halves rounded down). No font or an empty text draws nothing.
+void drawTextLine(const char* text, int x, int y, SDL_Color colour);
+void drawCentredTextLine(const char* text, int y, SDL_Color colour);
+// Headings are underlined; every other text is plain.
+void setTextUnderlined(bool underlined);
+// The same line rendered once, for a text shown unchanged every frame (blit it with blitImage
+// and free it with freeImage); null without a font or with an empty text.
+SDL_Surface* renderTextLine(const char* text, SDL_Color colour);
+
 void applyVolume(int32_t volume);
 void volumeUp();
 void volumeDown();
@@ -21,6 +31,10 @@ void volumeDown();
 void playSound(int index);
 void playMusic(int index);
 void stopMusic();
+// Whether a tune is playing now; never without an audio device.
+bool musicPlaying();
+// Silences the effects still sounding on channels 0 and 1.
+void stopSounds();
 
 // The last step of every frame: the back surface onto the black display at the offsets.
 void presentFrame();
@@ -28,7 +42,9 @@ void presentFrame();
 // Pictures. A missing file prints one line naming it and gives a null picture, which every
 // helper below treats as nothing to draw.
 SDL_Surface* loadImage(const char* path);
-SDL_Surface* loadKeyedImage(const char* path, Uint32 flags = SDL_SRCCOLORKEY | SDL_RLEACCEL);
+// Magenta is transparent. `missingNote` is added to the missing-picture line.
+SDL_Surface* loadKeyedImage(const char* path, Uint32 flags = SDL_SRCCOLORKEY | SDL_RLEACCEL,
+                            const char* missingNote = "");
 void blitImage(SDL_Surface* image, SDL_Rect* source, int x, int y);
 void freeImage(SDL_Surface*& image);
 

@@ -3,8 +3,8 @@
 
 #include <SDL/SDL.h>
 
+#include "app/AudioIds.h"
 #include "app/ScreenOps.h"
-#include "menus/MenuSounds.h"
 
 // This picture is keyed without run-length acceleration, unlike the other cursors.
 LetterSelector::LetterSelector()
@@ -15,19 +15,19 @@ LetterSelector::~LetterSelector() {
 }
 
 void LetterSelector::moveUp() {
-    if (letterMoveUp(place)) playSound(menuMoveSound);
+    if (letterMoveUp(place)) playSound(SoundMenu);
 }
 
 void LetterSelector::moveDown() {
-    if (letterMoveDown(place)) playSound(menuMoveSound);
+    if (letterMoveDown(place)) playSound(SoundMenu);
 }
 
 void LetterSelector::moveLeft() {
-    if (letterMoveLeft(place)) playSound(menuMoveSound);
+    if (letterMoveLeft(place)) playSound(SoundMenu);
 }
 
 void LetterSelector::moveRight() {
-    if (letterMoveRight(place)) playSound(menuMoveSound);
+    if (letterMoveRight(place)) playSound(SoundMenu);
 }
 
 void LetterSelector::draw() {

@@ -5,17 +5,16 @@
 
 #include <string>
 
+#include "app/AudioIds.h"
+#include "app/ButtonPump.h"
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
 #include "app/Settings.h"
-#include "menus/MenuSounds.h"
 #include "menus/OptionsLines.h"
 #include "menus/OptionsSelector.h"
 #include "platform/Buttons.h"
 
 namespace {
-
-constexpr int titleMusic = 0;
 
 void switchMusic() {
     bool wasOn = gameContext.musicOn;
@@ -23,14 +22,14 @@ void switchMusic() {
     if (wasOn)
         stopMusic();
     else
-        playMusic(titleMusic);
+        playMusic(TuneTitle);
 }
 
 // The select sound follows the new setting: switching sound on is heard, switching it off not.
 void chooseLine(int32_t selection) {
     if (selection == 1) gameContext.soundOn = !gameContext.soundOn;
     if (selection == 2) switchMusic();
-    playSound(selectSound);
+    playSound(SoundSelect);
 }
 
 void handlePress(int button, OptionsSelector& cursor) {
@@ -52,12 +51,6 @@ void handlePress(int button, OptionsSelector& cursor) {
     case ButtonX:
         gameContext.gameState = Title;
         break;
-    case ButtonVolumeUp:
-        volumeUp();
-        break;
-    case ButtonVolumeDown:
-        volumeDown();
-        break;
     }
 }
 
@@ -69,9 +62,9 @@ void drawLine(const std::string& text, int x, int y) {
 void drawFrame(SDL_Surface* background, OptionsSelector& cursor) {
     blitImage(background, nullptr, 0, 0);
     int middle = gameContext.backSurface->w / 2;
-    if (gameContext.font) TTF_SetFontStyle(gameContext.font, TTF_STYLE_UNDERLINE);
+    setTextUnderlined(true);
     drawLine("OPTIONS", middle - 25, 20);
-    if (gameContext.font) TTF_SetFontStyle(gameContext.font, TTF_STYLE_NORMAL);
+    setTextUnderlined(false);
     drawLine(soundLine(gameContext.soundOn), middle - 35, 40);
     drawLine(musicLine(gameContext.musicOn), middle - 35, 60);
     drawLine(volumeLine(gameContext.volume), middle - 35, 80);
@@ -84,12 +77,11 @@ void drawFrame(SDL_Surface* background, OptionsSelector& cursor) {
 void runOptionsScreen() {
     OptionsSelector cursor;
     SDL_Surface* background = loadImage("./graphics/paper.png");
-    SDL_Event event;
-    pollEvent(&event);
+    dropOnePendingEvent();
     while (gameContext.gameState == Options) {
-        while (pollEvent(&event)) {
-            if (event.type == SDL_JOYBUTTONDOWN) handlePress(event.jbutton.button, cursor);
-        }
+        pumpButtons(VolumeButtons::Volume, [&](ButtonEvent event) {
+            if (event.down) handlePress(event.button, cursor);
+        });
         drawFrame(background, cursor);
     }
     freeImage(background);

@@ -3,9 +3,9 @@
 
 #include <SDL/SDL.h>
 
+#include "app/AudioIds.h"
 #include "app/ScreenOps.h"
 #include "menus/MenuCursorRules.h"
-#include "menus/MenuSounds.h"
 
 OptionsSelector::OptionsSelector() : image(loadKeyedImage("./graphics/optionsselect.png")) {}
 
@@ -14,11 +14,11 @@ OptionsSelector::~OptionsSelector() {
 }
 
 void OptionsSelector::moveUp() {
-    if (optionsMoveUp(selection)) playSound(menuMoveSound);
+    if (optionsMoveUp(selection)) playSound(SoundMenu);
 }
 
 void OptionsSelector::moveDown() {
-    if (optionsMoveDown(selection)) playSound(menuMoveSound);
+    if (optionsMoveDown(selection)) playSound(SoundMenu);
 }
 
 void OptionsSelector::draw() {

@@ -5,11 +5,11 @@
 
 #include <cstdio>
 
+#include "app/AudioIds.h"
+#include "app/ButtonPump.h"
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
 #include "menus/LetterSelector.h"
-#include "menus/MenuSounds.h"
-#include "menus/MenuText.h"
 #include "menus/PasswordTable.h"
 #include "menus/TypedWord.h"
 #include "platform/Buttons.h"
@@ -38,29 +38,23 @@ void handlePress(int button, LetterSelector& cursor, TypedWord& word) {
     case ButtonY:
     case ButtonStickClick:
         word.type(letterAt(cursor.getColumn(), cursor.getRow())[0]);
-        playSound(selectSound);
+        playSound(SoundSelect);
         break;
     case ButtonSelect:
     case ButtonB:
     case ButtonX:
         gameContext.gameState = Title;
         break;
-    case ButtonVolumeUp:
-        volumeUp();
-        break;
-    case ButtonVolumeDown:
-        volumeDown();
-        break;
     }
 }
 
 void drawFrame(SDL_Surface* background, LetterSelector& cursor, const TypedWord& word) {
     blitImage(background, nullptr, 0, 0);
-    blitCentredBlackText(word.text, 37);
+    drawCentredTextLine(word.text, 37, colorBlack);
     for (int row = 0; row < letterRows; ++row) {
         for (int column = 0; column < letterColumns; ++column) {
             if (isBlankLetterCell(column, row)) continue;
-            blitBlackText(letterAt(column, row), 50 + 35 * column, 75 + 35 * row);
+            drawTextLine(letterAt(column, row), 50 + 35 * column, 75 + 35 * row, colorBlack);
         }
     }
     cursor.draw();
@@ -74,7 +68,7 @@ void judgeWord(TypedWord& word) {
     platformDelay(completeWordPauseMs);
     if (found < 0) {
         word.clear();
-        playSound(errorSound);
+        playSound(SoundError);
     } else if (found == 0) {
         printf("gamestate = stageSelect\n");
         gameContext.gameState = StageSelect;
@@ -91,12 +85,11 @@ void runPasswordEntry() {
     TypedWord word;
     LetterSelector cursor;
     SDL_Surface* background = loadImage("./graphics/paper.png");
-    SDL_Event event;
-    pollEvent(&event);
+    dropOnePendingEvent();
     while (gameContext.gameState == Password) {
-        while (pollEvent(&event)) {
-            if (event.type == SDL_JOYBUTTONDOWN) handlePress(event.jbutton.button, cursor, word);
-        }
+        pumpButtons(VolumeButtons::Volume, [&](ButtonEvent event) {
+            if (event.down) handlePress(event.button, cursor, word);
+        });
         drawFrame(background, cursor, word);
         if (word.complete()) judgeWord(word);
     }

@@ -5,10 +5,10 @@
 
 #include <cstdio>
 
+#include "app/AudioIds.h"
+#include "app/ButtonPump.h"
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
-#include "menus/MenuSounds.h"
-#include "menus/MenuText.h"
 #include "menus/RoomSelector.h"
 #include "platform/Buttons.h"
 
@@ -18,7 +18,7 @@ constexpr int roomCount = 36;
 
 // Room n is the building after roomNumber n - 1, so the index of the label is stored as it is.
 void pickRoom(const RoomSelector& cursor) {
-    playSound(selectSound);
+    playSound(SoundSelect);
     gameContext.roomNumber = cursor.roomIndex();
     gameContext.gameState = Story;
     stopMusic();
@@ -49,22 +49,16 @@ void handlePress(int button, RoomSelector& cursor) {
     case ButtonX:
         gameContext.gameState = Title;
         break;
-    case ButtonVolumeUp:
-        volumeUp();
-        break;
-    case ButtonVolumeDown:
-        volumeDown();
-        break;
     }
 }
 
 void drawFrame(SDL_Surface* background, RoomSelector& cursor) {
     blitImage(background, nullptr, 0, 0);
-    blitCentredBlackText("ROOM SELECT", 20);
+    drawCentredTextLine("ROOM SELECT", 20, colorBlack);
     char label[16];
     for (int i = 0; i < roomCount; ++i) {
         snprintf(label, sizeof label, "Room %d", i + 1);
-        blitBlackText(label, 50 + 82 * (i % 3), 40 + 14 * (i / 3));
+        drawTextLine(label, 50 + 82 * (i % 3), 40 + 14 * (i / 3), colorBlack);
     }
     cursor.draw();
     presentFrame();
@@ -75,12 +69,11 @@ void drawFrame(SDL_Surface* background, RoomSelector& cursor) {
 void runRoomSelect() {
     RoomSelector cursor;
     SDL_Surface* background = loadImage("./graphics/paper.png");
-    SDL_Event event;
-    pollEvent(&event);
+    dropOnePendingEvent();
     while (gameContext.gameState == StageSelect) {
-        while (pollEvent(&event)) {
-            if (event.type == SDL_JOYBUTTONDOWN) handlePress(event.jbutton.button, cursor);
-        }
+        pumpButtons(VolumeButtons::Volume, [&](ButtonEvent event) {
+            if (event.down) handlePress(event.button, cursor);
+        });
         drawFrame(background, cursor);
     }
     freeImage(background);

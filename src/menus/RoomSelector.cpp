@@ -3,8 +3,8 @@
 
 #include <SDL/SDL.h>
 
+#include "app/AudioIds.h"
 #include "app/ScreenOps.h"
-#include "menus/MenuSounds.h"
 
 RoomSelector::RoomSelector() : image(loadKeyedImage("./graphics/select.png")) {}
 
@@ -13,19 +13,19 @@ RoomSelector::~RoomSelector() {
 }
 
 void RoomSelector::moveUp() {
-    if (roomMoveUp(place)) playSound(menuMoveSound);
+    if (roomMoveUp(place)) playSound(SoundMenu);
 }
 
 void RoomSelector::moveDown() {
-    if (roomMoveDown(place)) playSound(menuMoveSound);
+    if (roomMoveDown(place)) playSound(SoundMenu);
 }
 
 void RoomSelector::moveLeft() {
-    if (roomMoveLeft(place)) playSound(menuMoveSound);
+    if (roomMoveLeft(place)) playSound(SoundMenu);
 }
 
 void RoomSelector::moveRight() {
-    if (roomMoveRight(place)) playSound(menuMoveSound);
+    if (roomMoveRight(place)) playSound(SoundMenu);
 }
 
 void RoomSelector::draw() {

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <memory>
 
+#include "app/AudioIds.h"
+#include "app/ButtonPump.h"
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
 #include "menus/StoryPages.h"
@@ -14,8 +16,6 @@
 #include "platform/Buttons.h"
 
 namespace {
-
-constexpr int oldManMusic = 3;
 
 struct StoryVisit {
     StoryPages pages;
@@ -54,12 +54,6 @@ void handlePress(int button, StoryVisit& visit) {
     case ButtonX:
         endStory();
         break;
-    case ButtonVolumeUp:
-        volumeUp();
-        break;
-    case ButtonVolumeDown:
-        volumeDown();
-        break;
     }
 }
 
@@ -79,11 +73,10 @@ void tellStory(const char* text, Fairy& fairy) {
     SDL_Surface* oldMan = loadImage("./graphics/oldman.png");
     auto visit = std::make_unique<StoryVisit>();
     splitPages(text, visit->pages);
-    SDL_Event event;
     while (gameContext.gameState == Story) {
-        while (pollEvent(&event)) {
-            if (event.type == SDL_JOYBUTTONDOWN) handlePress(event.jbutton.button, *visit);
-        }
+        pumpButtons(VolumeButtons::Volume, [&](ButtonEvent event) {
+            if (event.down) handlePress(event.button, *visit);
+        });
         typeOn(*visit);
         drawFrame(oldMan, fairy, *visit);
         presentFrame();
@@ -96,13 +89,12 @@ void tellStory(const char* text, Fairy& fairy) {
 
 void runStoryScreen() {
     Fairy fairy(240, 175, 6);
-    SDL_Event event;
-    pollEvent(&event);
+    dropOnePendingEvent();
     int text = storyTextFor(gameContext.roomNumber);
     if (text < 0) {
         gameContext.gameState = NextStage;
         return;
     }
-    playMusic(oldManMusic);
+    playMusic(TuneOldMan);
     tellStory(storyTexts[text], fairy);
 }

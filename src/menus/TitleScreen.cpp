@@ -3,19 +3,18 @@
 
 #include <SDL/SDL.h>
 
+#include "app/AudioIds.h"
+#include "app/ButtonPump.h"
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
-#include "menus/MenuSounds.h"
 #include "menus/ScreenNudge.h"
 #include "menus/TitleSelector.h"
 #include "platform/Buttons.h"
 
 namespace {
 
-constexpr int titleMusic = 0;
-
 void chooseEntry(int32_t selection) {
-    playSound(selectSound);
+    playSound(SoundSelect);
     switch (selection) {
     case 1:
         gameContext.roomNumber = 0;
@@ -53,12 +52,6 @@ void handlePress(int button, TitleSelector& cursor, bool& adjustingScreen) {
     case ButtonL:
         adjustingScreen = true;
         break;
-    case ButtonVolumeUp:
-        volumeUp();
-        break;
-    case ButtonVolumeDown:
-        volumeDown();
-        break;
     }
 }
 
@@ -78,26 +71,24 @@ void handleRelease(int button, bool& adjustingScreen) {
 
 // Keeps whatever tune is already playing; starts the title tune only into silence.
 void startTitleMusic() {
-    if (gameContext.audioAvailable && gameContext.musicOn && Mix_PlayingMusic() == 0)
-        playMusic(titleMusic);
+    if (!musicPlaying()) playMusic(TuneTitle);
 }
 
 } // namespace
 
 void runTitleScreen() {
     TitleSelector cursor;
-    SDL_Event event;
-    pollEvent(&event);
+    dropOnePendingEvent();
     SDL_Surface* picture = loadImage("./graphics/title.png");
     startTitleMusic();
     bool adjustingScreen = false;
     while (gameContext.gameState == Title) {
-        while (pollEvent(&event)) {
-            if (event.type == SDL_JOYBUTTONDOWN)
-                handlePress(event.jbutton.button, cursor, adjustingScreen);
-            else if (event.type == SDL_JOYBUTTONUP)
-                handleRelease(event.jbutton.button, adjustingScreen);
-        }
+        pumpButtons(VolumeButtons::Volume, [&](ButtonEvent event) {
+            if (event.down)
+                handlePress(event.button, cursor, adjustingScreen);
+            else
+                handleRelease(event.button, adjustingScreen);
+        });
         blitImage(picture, nullptr, 0, 0);
         cursor.draw();
         presentFrame();

@@ -3,9 +3,9 @@
 
 #include <SDL/SDL.h>
 
+#include "app/AudioIds.h"
 #include "app/ScreenOps.h"
 #include "menus/MenuCursorRules.h"
-#include "menus/MenuSounds.h"
 
 TitleSelector::TitleSelector() : image(loadKeyedImage("./graphics/titleselector.png")) {}
 
@@ -14,11 +14,11 @@ TitleSelector::~TitleSelector() {
 }
 
 void TitleSelector::moveUp() {
-    if (titleMoveUp(selection)) playSound(menuMoveSound);
+    if (titleMoveUp(selection)) playSound(SoundMenu);
 }
 
 void TitleSelector::moveDown() {
-    if (titleMoveDown(selection)) playSound(menuMoveSound);
+    if (titleMoveDown(selection)) playSound(SoundMenu);
 }
 
 void TitleSelector::draw() {

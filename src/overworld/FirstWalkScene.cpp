@@ -1,6 +1,8 @@
 // The first walk of a new game: one building, leading to room 1.
 #include <SDL/SDL.h>
 
+#include "app/AudioIds.h"
+#include "app/ButtonPump.h"
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
@@ -8,11 +10,8 @@
 #include "overworld/PlayerFigure.h"
 #include "overworld/SceneParts.h"
 #include "platform/Buttons.h"
-#include "platform/Pad.h"
 
 namespace {
-
-constexpr int stageMusic = 4; // ./music/stage.ogg
 
 // Everything the first walk owns, built in set-up order and released in reverse.
 class FirstWalk {
@@ -31,10 +30,9 @@ class FirstWalk {
 };
 
 FirstWalk::FirstWalk() {
-    playMusic(stageMusic);
+    playMusic(TuneStage);
     number = renderRoomPlate(gameContext.roomNumber + 1);
-    SDL_Event discarded;
-    pollEvent(&discarded);
+    dropOnePendingEvent();
 }
 
 FirstWalk::~FirstWalk() {
@@ -46,7 +44,7 @@ FirstWalk::~FirstWalk() {
 void FirstWalk::runFrame() {
     handleEvents();
     blitImage(background, nullptr, 0, 0);
-    drawSceneText(number, 270, 105);
+    blitImage(number, nullptr, 270, 105);
     clouds.updateAndDraw();
     figure.update();
     figure.draw();
@@ -55,10 +53,9 @@ void FirstWalk::runFrame() {
 }
 
 void FirstWalk::handleEvents() {
-    SDL_Event event;
-    while (pollEvent(&event)) {
-        if (event.type != SDL_JOYBUTTONDOWN) continue;
-        switch (event.jbutton.button) {
+    pumpButtons(VolumeButtons::Volume, [this](ButtonEvent event) {
+        if (!event.down) return;
+        switch (event.button) {
         case ButtonStart:
         case ButtonA:
         case ButtonY:
@@ -73,16 +70,10 @@ void FirstWalk::handleEvents() {
             stopMusic();
             gameContext.gameState = Title;
             break;
-        case ButtonVolumeUp:
-            volumeUp();
-            break;
-        case ButtonVolumeDown:
-            volumeDown();
-            break;
         default:
             break;
         }
-    }
+    });
 }
 
 } // namespace

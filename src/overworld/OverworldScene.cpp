@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <iterator>
 
+#include "app/AudioIds.h"
+#include "app/ButtonPump.h"
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
@@ -15,13 +17,9 @@
 #include "overworld/Spaceship.h"
 #include "overworld/StageBlock.h"
 #include "platform/Buttons.h"
-#include "platform/Pad.h"
 
 namespace {
 
-constexpr int stageMusic = 4;  // ./music/stage.ogg
-constexpr int bridgeSound = 7; // ./sounds/bridge.wav
-constexpr int fairySound = 9;  // ./sounds/elf.wav
 constexpr SDL_Color passwordColour = {25, 50, 50, 0};
 
 // The password of the room just solved; the table has none beyond its 36 entries.
@@ -59,17 +57,16 @@ class OverworldVisit {
 };
 
 OverworldVisit::OverworldVisit() {
-    playMusic(stageMusic);
+    playMusic(TuneStage);
     const int imageNumber = stageBlockImageNumber(gameContext.roomNumber);
     if (imageNumber != 0) {
         block.load(imageNumber);
         giftTaken = false;
     }
-    passwordText = renderSceneText(passwordFor(gameContext.roomNumber), passwordColour);
+    passwordText = renderTextLine(passwordFor(gameContext.roomNumber), passwordColour);
     rightNumber = renderRoomPlate(gameContext.roomNumber + 1);
     leftNumber = renderRoomPlate(gameContext.roomNumber);
-    SDL_Event discarded;
-    pollEvent(&discarded);
+    dropOnePendingEvent();
 }
 
 OverworldVisit::~OverworldVisit() {
@@ -89,17 +86,16 @@ void OverworldVisit::runFrame() {
     figure.draw();
     drawGift();
     drawPassword();
-    drawSceneText(leftNumber, 31, 102);
-    drawSceneText(rightNumber, 270, 102);
+    blitImage(leftNumber, nullptr, 31, 102);
+    blitImage(rightNumber, nullptr, 270, 102);
     presentFrame();
     if (figure.getState() == Entered) gameContext.gameState = Game;
 }
 
 void OverworldVisit::handleEvents() {
-    SDL_Event event;
-    while (pollEvent(&event)) {
-        if (event.type != SDL_JOYBUTTONDOWN) continue;
-        switch (event.jbutton.button) {
+    pumpButtons(VolumeButtons::Volume, [this](ButtonEvent event) {
+        if (!event.down) return;
+        switch (event.button) {
         case ButtonStart:
         case ButtonA:
         case ButtonY:
@@ -109,16 +105,10 @@ void OverworldVisit::handleEvents() {
         case ButtonSelect:
             gameContext.gameState = Title;
             break;
-        case ButtonVolumeUp:
-            volumeUp();
-            break;
-        case ButtonVolumeDown:
-            volumeDown();
-            break;
         default:
             break;
         }
-    }
+    });
 }
 
 // The right building leads to the next room, the left one back into the room just solved.
@@ -132,7 +122,7 @@ void OverworldVisit::drawBridge() {
     SDL_Surface* image = gameContext.bridgeImage;
     bool started = false;
     const int columns = stepBridge(bridge, image ? image->w : 0, figure.getX(), started);
-    if (started) playSound(bridgeSound);
+    if (started) playSound(SoundBridge);
     if (columns <= 0 || !image) return;
     SDL_Rect source = {0, 0, Uint16(columns), Uint16(image->h)};
     blitImage(image, &source, bridgeX, bridgeY);
@@ -147,7 +137,7 @@ void OverworldVisit::drawGift() {
     }
     if (figure.getState() != Held && !giftTaken &&
         touchesFairy(figure.getX(), figure.getFrameWidth())) {
-        playSound(fairySound);
+        playSound(SoundFairy);
         std::printf("Sound Played\n");
         figure.setState(Held);
         giftTaken = true;
@@ -168,7 +158,7 @@ void OverworldVisit::drawPassword() {
     spaceship.update();
     const int width = passwordText ? passwordText->w : 0;
     if (passwordShown(width, spaceship.getX())) {
-        drawSceneText(passwordText, passwordLeft(width), passwordY);
+        blitImage(passwordText, nullptr, passwordLeft(width), passwordY);
     }
     spaceship.draw();
 }

@@ -1,4 +1,4 @@
-// What both overworld scenes share: the four drifting clouds and their rendered texts.
+// What both overworld scenes share: the four drifting clouds and the room number plates.
 #include "overworld/SceneParts.h"
 
 #include <cstdio>
@@ -18,17 +18,8 @@ void SceneClouds::updateAndDraw() {
     }
 }
 
-SDL_Surface* renderSceneText(const char* text, SDL_Color colour) {
-    if (!gameContext.font || !text || !text[0]) return nullptr;
-    return TTF_RenderText_Solid(gameContext.font, text, colour);
-}
-
 SDL_Surface* renderRoomPlate(int roomNumber) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%02d", roomNumber);
-    return renderSceneText(digits, colorBlack);
-}
-
-void drawSceneText(SDL_Surface* text, int x, int y) {
-    blitImage(text, nullptr, x, y);
+    return renderTextLine(digits, colorBlack);
 }

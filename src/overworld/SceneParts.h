@@ -1,4 +1,4 @@
-// What both overworld scenes share: the four drifting clouds and their rendered texts.
+// What both overworld scenes share: the four drifting clouds and the room number plates.
 #pragma once
 
 #include <SDL/SDL.h>
@@ -15,9 +15,5 @@ class SceneClouds {
     Cloud clouds[4];
 };
 
-// Renders a line once with the game's font; null when there is no font or no text.
-SDL_Surface* renderSceneText(const char* text, SDL_Color colour);
-// Formats a room number as the plates show it: always two digits.
+// A room number rendered as the plates show it: always two digits (see renderTextLine).
 SDL_Surface* renderRoomPlate(int roomNumber);
-// Blits a whole rendered text onto the back surface.
-void drawSceneText(SDL_Surface* text, int x, int y);

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int gridLeft = 40, gridTop = 34, cellSize = 12;
-
 SDL_Surface* cellImage(int32_t value) {
     if (value > 0 && value <= blockImageCount) return gameContext.blockImages[value - 1];
     if (value < 0 && -value <= borderImageCount) return gameContext.borderImages[-value - 1];

@@ -1,21 +1,13 @@
 // The hand cursor: its picture and its drawing.
 #include "puzzle/HandCursor.h"
 
-#include <cstdio>
-
-#include <SDL/SDL_image.h>
-
-#include "app/GameContext.h"
-#include "app/RegularFile.h"
+#include "app/ScreenOps.h"
+#include "puzzle/BoardDrawing.h"
 
 HandCursor::HandCursor() {
     // Built before main, so before SDL starts: loading a picture and keying it need no SDL.
-    image = isRegularFile("./graphics/hand.png") ? IMG_Load("./graphics/hand.png") : nullptr;
-    if (!image) {
-        printf("Missing picture: ./graphics/hand.png (the hand is not drawn)\n");
-        return;
-    }
-    SDL_SetColorKey(image, SDL_SRCCOLORKEY | SDL_RLEACCEL, SDL_MapRGB(image->format, 255, 0, 255));
+    image = loadKeyedImage("./graphics/hand.png", SDL_SRCCOLORKEY | SDL_RLEACCEL,
+                           " (the hand is not drawn)");
 }
 
 HandCursor::~HandCursor() {
@@ -24,7 +16,5 @@ HandCursor::~HandCursor() {
 
 void HandCursor::draw() {
     if (place.hidden || !image) return;
-    SDL_Rect at = {static_cast<Sint16>(40 + 12 * place.column),
-                   static_cast<Sint16>(34 + 12 * place.row), 0, 0};
-    SDL_BlitSurface(image, nullptr, gameContext.backSurface, &at);
+    blitImage(image, nullptr, gridLeft + cellSize * place.column, gridTop + cellSize * place.row);
 }

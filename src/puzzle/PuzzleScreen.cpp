@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/AudioIds.h"
+#include "app/ButtonPump.h"
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
@@ -64,21 +65,15 @@ void handleButton(int button) {
     case ButtonY:
         follow(mirrorCarriedShape(roomState(), FlipAxis::LeftRight));
         break;
-    case ButtonVolumeUp:
-        volumeUp();
-        break;
-    case ButtonVolumeDown:
-        volumeDown();
-        break;
     default:
         break;
     }
 }
 
-void takeEvents() {
-    SDL_Event event;
-    while (pollEvent(&event))
-        if (event.type == SDL_JOYBUTTONDOWN) handleButton(event.jbutton.button);
+void takeButtons() {
+    pumpButtons(VolumeButtons::Volume, [](ButtonEvent event) {
+        if (event.down) handleButton(event.button);
+    });
 }
 
 // The held directions of this frame move the carried shape, then the hand (hidden while a
@@ -117,10 +112,10 @@ void runPuzzleScreen() {
     srand(static_cast<unsigned>(platformTime()));
     gameContext.roomStartTime = static_cast<int32_t>(platformTime());
     playMusic(rand() % 2 == 0 ? TuneGame1 : TuneGame2);
-    pollEvent(nullptr);
+    dropOnePendingEvent();
 
     while (gameContext.gameState == Game) {
-        takeEvents();
+        takeButtons();
         moveWithHeldDirections();
         gameContext.roomClockTime = static_cast<int32_t>(platformTime());
         drawRoom(background);

@@ -1,9 +1,9 @@
 // The stage-clear screen: the solved room under the stage-clear frame, with the stopped clock.
+#include "app/ButtonPump.h"
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
 #include "platform/Buttons.h"
-#include "platform/Pad.h"
 #include "puzzle/BoardDrawing.h"
 #include "puzzle/Hud.h"
 
@@ -13,10 +13,7 @@ constexpr int frameLeft = 36, frameTop = 109;
 
 // Both ways out silence the room: the game tune and the last effects on channels 0 and 1.
 void leaveStageClear(GameState next) {
-    if (gameContext.audioAvailable) {
-        Mix_HaltChannel(0);
-        Mix_HaltChannel(1);
-    }
+    stopSounds();
     stopMusic();
     gameContext.gameState = next;
 }
@@ -37,12 +34,6 @@ void handleButton(int button, bool& frameShown) {
     case ButtonX:
         frameShown = !frameShown;
         break; // to see the whole finished board
-    case ButtonVolumeUp:
-        volumeUp();
-        break;
-    case ButtonVolumeDown:
-        volumeDown();
-        break;
     default:
         break;
     }
@@ -51,13 +42,13 @@ void handleButton(int button, bool& frameShown) {
 } // namespace
 
 void runStageClearScreen() {
-    SDL_Event event;
-    pollEvent(&event);
+    dropOnePendingEvent();
     if (gameContext.gameState != StageClear) return;
     bool frameShown = true;
     while (gameContext.gameState == StageClear) {
-        while (pollEvent(&event))
-            if (event.type == SDL_JOYBUTTONDOWN) handleButton(event.jbutton.button, frameShown);
+        pumpButtons(VolumeButtons::Volume, [&frameShown](ButtonEvent event) {
+            if (event.down) handleButton(event.button, frameShown);
+        });
         // The clock is not sampled here: the time shown is the time the room took.
         blitImage(gameContext.roomBackground, nullptr, 0, 0);
         drawHud();

@@ -8,7 +8,7 @@
 
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
-#include "menus/MenuSounds.h"
+#include "app/AudioIds.h"
 #include "menus/OptionsLines.h"
 #include "support/ScreenRun.h"
 
@@ -34,23 +34,23 @@ TEST_F(OptionsScreen, SwitchesFollowTheCursor) {
         bool musicPlays;
         std::vector<int> sounds;
     } cases[] = {
-        {"sound off", {8}, false, true, true, {selectSound}},
-        {"sound off and on", {12, 15}, true, true, true, {selectSound, selectSound}},
-        {"music off", {4, 18}, true, false, false, {menuMoveSound, selectSound}},
+        {"sound off", {8}, false, true, true, {SoundSelect}},
+        {"sound off and on", {12, 15}, true, true, true, {SoundSelect, SoundSelect}},
+        {"music off", {4, 18}, true, false, false, {SoundMenu, SoundSelect}},
         {"music off and on",
          {4, 8, 8},
          true,
          true,
          true,
-         {menuMoveSound, selectSound, selectSound}},
-        {"down twice stays on music", {4, 4, 8}, true, false, false, {menuMoveSound, selectSound}},
-        {"up from sound", {0, 8}, false, true, true, {selectSound}},
+         {SoundMenu, SoundSelect, SoundSelect}},
+        {"down twice stays on music", {4, 4, 8}, true, false, false, {SoundMenu, SoundSelect}},
+        {"up from sound", {0, 8}, false, true, true, {SoundSelect}},
         {"back up to sound",
          {4, 0, 8},
          false,
          true,
          true,
-         {menuMoveSound, menuMoveSound, selectSound}},
+         {SoundMenu, SoundMenu, SoundSelect}},
     };
     for (const auto& c : cases) {
         gameContext.soundOn = gameContext.musicOn = true;

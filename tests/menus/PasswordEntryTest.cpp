@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Screens.h"
-#include "menus/MenuSounds.h"
+#include "app/AudioIds.h"
 #include "menus/PasswordTable.h"
 #include "platform/Clock.h"
 #include "support/ScreenRun.h"
@@ -45,7 +45,7 @@ TEST_F(PasswordEntry, WordsLeadWhereTheyShould) {
         EXPECT_EQ(platformTicks() - start, 250u) << c.word;
         EXPECT_EQ(Mix_PlayingMusic() != 0, c.musicPlays) << c.word;
         bool refused = c.state == Title;
-        EXPECT_EQ(requestedSounds().back(), refused ? errorSound : selectSound) << c.word;
+        EXPECT_EQ(requestedSounds().back(), refused ? SoundError : SoundSelect) << c.word;
     }
 }
 
@@ -98,9 +98,9 @@ TEST_F(PasswordEntry, CursorIsDrawnOverItsLetterAndStopsAtTheBlankCells) {
     } cases[] = {
         {{}, 50, 75, {}},
         {{2, 0}, 50, 75, {}},
-        {{6, 6, 6, 6, 6, 6, 6}, 266, 75, std::vector<int>(6, menuMoveSound)},
-        {{6, 6, 6, 6, 6, 6, 4, 4, 4}, 266, 147, std::vector<int>(8, menuMoveSound)},
-        {{4, 4, 4, 6, 6, 6, 6, 6, 6}, 194, 183, std::vector<int>(7, menuMoveSound)},
+        {{6, 6, 6, 6, 6, 6, 6}, 266, 75, std::vector<int>(6, SoundMenu)},
+        {{6, 6, 6, 6, 6, 6, 4, 4, 4}, 266, 147, std::vector<int>(8, SoundMenu)},
+        {{4, 4, 4, 6, 6, 6, 6, 6, 6}, 194, 183, std::vector<int>(7, SoundMenu)},
     };
     for (const auto& c : cases) {
         ScriptedPad pad;

@@ -1,8 +1,8 @@
 // Room select: the room each cursor walk picks, the edges, leaving, and the cursor's place.
 #include <gtest/gtest.h>
 
+#include "app/AudioIds.h"
 #include "app/Screens.h"
-#include "menus/MenuSounds.h"
 #include "support/ScreenRun.h"
 
 namespace {
@@ -46,7 +46,7 @@ TEST_F(RoomSelect, PickingARoomStoresItsIndex) {
         runScreen(game, StageSelect, runRoomSelect, pad);
         EXPECT_EQ(gameContext.gameState, Story) << c.name;
         EXPECT_EQ(gameContext.roomNumber, c.roomNumber) << c.name;
-        std::vector<int> sounds = join(repeat(c.moveSounds, menuMoveSound), {selectSound});
+        std::vector<int> sounds = join(repeat(c.moveSounds, SoundMenu), {SoundSelect});
         EXPECT_EQ(requestedSounds(), sounds) << c.name;
         EXPECT_EQ(Mix_PlayingMusic(), 0) << c.name;
     }

@@ -1,8 +1,8 @@
 // The title menu: entries, cursor edges and sounds, music, volume and the picture position.
 #include <gtest/gtest.h>
 
+#include "app/AudioIds.h"
 #include "app/Screens.h"
-#include "menus/MenuSounds.h"
 #include "support/ScreenRun.h"
 
 namespace {
@@ -19,14 +19,14 @@ TEST_F(TitleScreen, EntriesLeadToTheirScreens) {
         GameState state;
         std::vector<int> sounds;
     } cases[] = {
-        {{}, 8, Story, {selectSound}},
-        {{4}, 12, Password, {menuMoveSound, selectSound}},
-        {{4, 4}, 15, Options, {menuMoveSound, menuMoveSound, selectSound}},
-        {{4, 4, 4}, 18, Credits, {menuMoveSound, menuMoveSound, menuMoveSound, selectSound}},
-        {{4, 4, 4, 4}, 8, Credits, {menuMoveSound, menuMoveSound, menuMoveSound, selectSound}},
-        {{0}, 8, Story, {selectSound}},
-        {{4, 0, 0}, 8, Story, {menuMoveSound, menuMoveSound, selectSound}},
-        {{4, 2, 6, 13, 14}, 8, Password, {menuMoveSound, selectSound}},
+        {{}, 8, Story, {SoundSelect}},
+        {{4}, 12, Password, {SoundMenu, SoundSelect}},
+        {{4, 4}, 15, Options, {SoundMenu, SoundMenu, SoundSelect}},
+        {{4, 4, 4}, 18, Credits, {SoundMenu, SoundMenu, SoundMenu, SoundSelect}},
+        {{4, 4, 4, 4}, 8, Credits, {SoundMenu, SoundMenu, SoundMenu, SoundSelect}},
+        {{0}, 8, Story, {SoundSelect}},
+        {{4, 0, 0}, 8, Story, {SoundMenu, SoundMenu, SoundSelect}},
+        {{4, 2, 6, 13, 14}, 8, Password, {SoundMenu, SoundSelect}},
         {{}, 9, Quit, {}},
     };
     for (const auto& c : cases) {
@@ -102,8 +102,7 @@ TEST_F(TitleScreen, PictureStaysOnAFullSizeDisplay) {
 
 class TitleScreenOnTv : public testing::Test {
   protected:
-    TvOutputForced tv;
-    HeadlessGame game;
+    HeadlessGame game{tvOutputStart()};
 };
 
 TEST_F(TitleScreenOnTv, ReleasingADirectionWithButton10HeldMovesThePicture) {

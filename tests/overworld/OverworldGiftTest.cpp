@@ -5,14 +5,13 @@
 #include <algorithm>
 
 #include "SceneRun.h"
+#include "app/AudioIds.h"
 #include "app/GameContext.h"
 #include "menus/PasswordTable.h"
 
 namespace {
 
 constexpr const char* endLine = "Next Stage level 1 - 35 Ended\n";
-constexpr int bridgeSound = 7;
-constexpr int fairySound = 9;
 
 // Holding right from x 30 the figure reaches the fairy (x 150) in frame 39 and the bridge
 // (x 93) after frame 20; held for the 56 frames of the fall, it walks on from frame 95 and is
@@ -43,7 +42,7 @@ TEST_P(GiftRooms, FigureIsHeldAtTheFairyWhileTheBlockFalls) {
     EXPECT_EQ(run.roomNumber, GetParam().roomNumber + 1);
     EXPECT_EQ(run.frames, giftDoorFrame + 21);
     EXPECT_EQ(run.output, std::string("Sound Played\nEntered building") + endLine);
-    const std::vector<std::pair<int, int>> sounds = {{21, bridgeSound}, {touchFrame, fairySound}};
+    const std::vector<std::pair<int, int>> sounds = {{21, SoundBridge}, {touchFrame, SoundFairy}};
     EXPECT_EQ(run.sounds, sounds);
 
     const SurfacePtr sheet = loadPicture("graphics/kol-player.png");

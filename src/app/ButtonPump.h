@@ -1,0 +1,23 @@
+// The one place screens take the pad's button events from: each frame's presses and releases,
+// with the volume buttons handled here for every screen that has them.
+#pragma once
+#include <functional>
+
+struct ButtonEvent {
+    int button;
+    bool down; // a press; false for a release
+};
+
+// What the volume buttons 16 and 17 do on a screen.
+enum class VolumeButtons {
+    Volume,  // they change the volume and are not passed on (every screen but the intro)
+    Buttons, // they are buttons like any other (the intro, where any button leaves)
+};
+
+// Takes every button event pending this frame, in order: a volume press changes the volume
+// (when the screen has volume buttons), every other press and every release goes to `take`.
+void pumpButtons(VolumeButtons volume, const std::function<void(ButtonEvent)>& take);
+
+// Takes one pending event and drops it: each screen does this as it starts, so a press that
+// ended the screen before is not seen again.
+void dropOnePendingEvent();
