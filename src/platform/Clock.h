@@ -9,7 +9,7 @@ void platformDelay(uint32_t ms);
 time_t platformTime();
 
 // Tests and benchmarks run on a fake clock that only moves when told to (or when the game
-// pauses), so nothing ever sleeps.
+// pauses), so nothing ever sleeps. The start-up switches it from StartOptions.
 void useFakeClock(bool fake, time_t startSeconds = 1000000);
 void advanceFakeClock(uint32_t ms);
 bool fakeClockInUse();

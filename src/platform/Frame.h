@@ -15,7 +15,7 @@ void platformFrameDone();
 int presentedFrames();
 void resetFrameCounter();
 
-// Pacing is on in the game and off in tests and benchmarks.
+// Pacing is on in the game and off in tests and benchmarks (set by the start-up's options).
 void setFramePacing(bool on);
 
 // Test seam: called after every presented frame with the frame's number (0 for the first).

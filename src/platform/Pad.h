@@ -40,6 +40,7 @@ void setScriptedInput(const std::vector<ScriptedPress>& presses);
 // Adds presses for frames still to come (a player deciding as it goes).
 void appendScriptedInput(const std::vector<ScriptedPress>& presses);
 void clearScriptedInput();
+// Set by the start-up from StartOptions (app/GameStart.h), like the script it starts with.
 void forcePadMissing(bool missing);
 // Forgets every held button and pending event (between tests).
 void resetPad();

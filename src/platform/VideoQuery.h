@@ -5,4 +5,5 @@
 // Returns 1 for the interlaced TV output, 0 for the built-in screen, -1 without video.
 // A desktop always has the built-in screen unless a test forces the TV answer.
 int queryPhysicalScreen(SDL_Rect* size);
+// Set by the start-up from StartOptions (app/GameStart.h).
 void forceTvOutput(bool tv);

@@ -14,6 +14,7 @@ void toggleFullscreen();
 // Whether the next openDisplay opens fullscreen (the game starts in a window by default).
 void setFullscreen(bool on);
 
-// The desktop default is 3; tests and benchmarks use 1 so that the screen is the window.
+// The desktop default is 3; tests and benchmarks use 1 so that the screen is the window. Both
+// are set by the start-up from StartOptions (app/GameStart.h).
 constexpr int defaultWindowScale = 3;
 void setWindowScale(int scale);
