@@ -30,10 +30,12 @@ TEST(ButtonPump, VolumeButtonsEitherChangeTheVolumeOrArePassedOn) {
         std::vector<ButtonEvent> taken;
         int32_t volumeAfter;
     } cases[] = {
-        {"with volume", VolumeButtons::Volume,
+        {"with volume",
+         VolumeButtons::Volume,
          {{ButtonVolumeUp, false}, {ButtonA, true}, {ButtonA, false}, {ButtonVolumeDown, false}},
          72},
-        {"volume as buttons", VolumeButtons::Buttons,
+        {"volume as buttons",
+         VolumeButtons::Buttons,
          {{ButtonVolumeUp, true},
           {ButtonVolumeUp, false},
           {ButtonVolumeUp, true},

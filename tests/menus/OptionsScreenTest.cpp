@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/AudioIds.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
-#include "app/AudioIds.h"
 #include "menus/OptionsLines.h"
 #include "support/ScreenRun.h"
 
@@ -37,20 +37,10 @@ TEST_F(OptionsScreen, SwitchesFollowTheCursor) {
         {"sound off", {8}, false, true, true, {SoundSelect}},
         {"sound off and on", {12, 15}, true, true, true, {SoundSelect, SoundSelect}},
         {"music off", {4, 18}, true, false, false, {SoundMenu, SoundSelect}},
-        {"music off and on",
-         {4, 8, 8},
-         true,
-         true,
-         true,
-         {SoundMenu, SoundSelect, SoundSelect}},
+        {"music off and on", {4, 8, 8}, true, true, true, {SoundMenu, SoundSelect, SoundSelect}},
         {"down twice stays on music", {4, 4, 8}, true, false, false, {SoundMenu, SoundSelect}},
         {"up from sound", {0, 8}, false, true, true, {SoundSelect}},
-        {"back up to sound",
-         {4, 0, 8},
-         false,
-         true,
-         true,
-         {SoundMenu, SoundMenu, SoundSelect}},
+        {"back up to sound", {4, 0, 8}, false, true, true, {SoundMenu, SoundMenu, SoundSelect}},
     };
     for (const auto& c : cases) {
         gameContext.soundOn = gameContext.musicOn = true;

@@ -1,8 +1,8 @@
 // Password entry: accepted, refused and room-select words, typing keys, leaving, the cursor.
 #include <gtest/gtest.h>
 
-#include "app/Screens.h"
 #include "app/AudioIds.h"
+#include "app/Screens.h"
 #include "menus/PasswordTable.h"
 #include "platform/Clock.h"
 #include "support/ScreenRun.h"
