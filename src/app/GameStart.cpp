@@ -18,6 +18,20 @@
 #include "platform/VideoQuery.h"
 
 namespace {
+bool settingsSavedAtEnd = true;
+
+// The window system is gone, so nothing of SDL's video may run any more: close audio (its
+// thread would outlive the process's last steps), save what the player set, and end.
+void endAfterDisplayLoss() {
+    fprintf(stderr,
+            "pentacove: lost the connection to the display; saving the settings and quitting\n");
+    Mix_CloseAudio();
+    if (settingsSavedAtEnd) saveSettings();
+    fflush(stdout);
+    sync();
+    _exit(exitDisplayLost);
+}
+
 void quitFromWindow() {
     gameContext.gameState = Quit;
 }
@@ -78,7 +92,7 @@ bool startFont(const StartOptions& options) {
         return false;
     }
     printf("Succesfully initialized TTF\n");
-    gameContext.font = TTF_OpenFont("font.ttf", 25);
+    gameContext.font = isRegularFile("font.ttf") ? TTF_OpenFont("font.ttf", 25) : nullptr;
     if (!gameContext.font) {
         printf("Failed to Load font\n");
         TTF_Quit();
@@ -105,17 +119,21 @@ void shutDownFromDisplay(const StartOptions& options) {
 
 StartedUpTo startGame(const StartOptions& options) {
     applyOptions(options);
+    settingsSavedAtEnd = options.saveSettingsAtEnd;
     padPrepare();
     setQuitHandler(quitFromWindow);
+    if (options.quitOnSignals) catchQuitSignals();
     // The console always has its sound chip; a desktop may have no audio device at all, and
     // then the game must still start and run silent, so audio starts on its own.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
         printf("Couldn't initialise SDL!\n");
+        fprintf(stderr, "pentacove: %s\n", SDL_GetError());
         return StartedUpTo::Nothing;
     }
     SDL_InitSubSystem(SDL_INIT_AUDIO);
     printf("SDL Succesfully initialized\n");
     if (!startDisplayAndPad()) return StartedUpTo::Nothing;
+    watchForDisplayLoss(endAfterDisplayLoss);
     startAudio(options);
     loadSounds();
     loadMusic();

@@ -25,6 +25,8 @@ struct StartOptions {
     bool fontLibraryFails = false; // the font library does not start
     // The desktop game writes settings.dat (and syncs the file systems) on the way out.
     bool saveSettingsAtEnd = true;
+    // Hang-up, interrupt, quit and terminate end the game through its shut-down.
+    bool quitOnSignals = true;
 };
 
 // How far the start-up got; the shut-down releases exactly that much.

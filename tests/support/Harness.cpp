@@ -121,7 +121,9 @@ StartOptions headlessStartOptions() {
 }
 
 HeadlessGame::HeadlessGame(StartOptions startOptions) : options(std::move(startOptions)) {
+    // A test's own game leaves the settings file and the test process's signals alone.
     options.saveSettingsAtEnd = false;
+    options.quitOnSignals = false;
     resetSeams();
     resetGameContext();
     reached = startGame(options);

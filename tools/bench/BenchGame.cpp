@@ -46,6 +46,7 @@ void startScreens() {
     screenOptions = benchStartOptions();
     screenOptions.audioFails = true;
     screenOptions.saveSettingsAtEnd = false;
+    screenOptions.quitOnSignals = false;
     runQuietly([] { screensReached = startGame(screenOptions); });
 }
 
