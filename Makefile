@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build play test test-sanitize fuzz bench clean
+.PHONY: deps build play test test-sanitize test-armhf fuzz bench clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -24,6 +24,11 @@ test-sanitize: deps
 	cd $(BUILD)-asan && ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# The whole suite cross-built for 32-bit ARM (Debian armhf) and run under qemu-arm-static,
+# with the content of the host build when it has one (tools/test-armhf.sh).
+test-armhf: deps
+	JOBS=$(JOBS) bash tools/test-armhf.sh $(BUILD)-armhf $(BUILD)
 
 # The libFuzzer targets for a short run each (FUZZ_SECONDS, default 60).
 FUZZ_SECONDS ?= 60

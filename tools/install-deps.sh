@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its content tools and its tests need, only when missing.
+# With --armhf, also the cross toolchain, qemu and the armhf libraries of `make test-armhf`.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
@@ -10,6 +11,18 @@ packages=(
   clang libclang-rt-14-dev valgrind
   xvfb
 )
+armhf=false
+if [ "${1:-}" = "--armhf" ]; then
+  armhf=true
+  packages+=(
+    crossbuild-essential-armhf qemu-user-static
+    libsdl1.2-compat-dev:armhf libsdl-image1.2-dev:armhf libsdl-ttf2.0-dev:armhf
+    libgtest-dev:armhf libpng-dev:armhf libvorbis-dev:armhf
+    # SDL_mixer's development package is the host's: armhf needs only the library (the
+    # toolchain file links it).
+    libsdl-mixer1.2:armhf
+  )
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -19,5 +32,8 @@ echo "Installing: ${missing[*]}" >&2
 sudo_cmd=""
 [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
 export DEBIAN_FRONTEND=noninteractive
+if $armhf && ! dpkg --print-foreign-architectures | grep -qx armhf; then
+  $sudo_cmd dpkg --add-architecture armhf
+fi
 $sudo_cmd apt-get update -qq >&2
 $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2

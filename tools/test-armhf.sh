@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Cross-builds the game, its tools and every test suite for Debian armhf (32-bit ARM) and runs
+# the whole ctest suite under qemu-arm-static with SDL's dummy drivers.
+# Usage: tools/test-armhf.sh [ARMHF_BUILD_DIR [HOST_BUILD_DIR [CTEST_ARGUMENTS...]]]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=${1:-build-armhf}
+host=${2:-build}
+shift $(($# < 2 ? $# : 2))
+jobs=${JOBS:-$(nproc)}
+
+bash tools/install-deps.sh --armhf
+
+start=$SECONDS
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/armhf-toolchain.cmake" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+# The content is the same bytes for every machine: when the host build has generated it, the
+# pictures, sounds, music, rooms and font are copied over with their times, and so are the
+# stamps that say they are made, so that the generators do not run a second time.
+if [ -d "$host/game/levels" ] && ls "$host"/content_*.stamp >/dev/null 2>&1; then
+  mkdir -p "$build/game"
+  for item in "$host"/game/*; do
+    # Only content: the host's own executables (the game, the replayer) and a settings file
+    # left by playing stay where they are.
+    [ "$(basename "$item")" = settings.dat ] && continue
+    if [ -f "$item" ] && head -c 4 "$item" | grep -q ELF; then continue; fi
+    cp -a "$item" "$build/game/"
+  done
+  cp -a "$host"/content_*.stamp "$build/"
+  echo "test-armhf: content copied from $host/game"
+fi
+
+cmake --build "$build" -j "$jobs"
+echo "test-armhf: cross-build took $((SECONDS - start)) s"
+
+# Under emulation every instruction costs ten to twenty times more: the soak plays fewer frames
+# per seed (its rules are checked after every frame all the same). A value set by the caller wins.
+export PENTACOVE_SOAK_FRAMES=${PENTACOVE_SOAK_FRAMES:-10000}
+start=$SECONDS
+cd "$build"
+status=0
+ctest --output-on-failure -j "$jobs" "$@" || status=$?
+echo "test-armhf: emulated ctest took $((SECONDS - start)) s"
+exit $status
