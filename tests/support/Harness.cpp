@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -167,14 +168,37 @@ Uint32 backPixel(int x, int y) {
     return r << 16 | g << 8 | b;
 }
 
+// One pixel's value read byte by byte: a pixel of 1 or 3 bytes is no Uint32, and one of 3 bytes
+// may sit at any address (a 32-bit ARM may fault on an unaligned read, and the last pixel of a
+// buffer has no fourth byte).
+namespace {
+Uint32 surfacePixel(const Uint8* p, int bytes) {
+    switch (bytes) {
+    case 1: return p[0];
+    case 2: {
+        Uint16 value;
+        memcpy(&value, p, sizeof value);
+        return value;
+    }
+    case 3:
+        return SDL_BYTEORDER == SDL_LIL_ENDIAN ? p[0] | p[1] << 8 | p[2] << 16
+                                               : p[0] << 16 | p[1] << 8 | p[2];
+    default: {
+        Uint32 value;
+        memcpy(&value, p, sizeof value);
+        return value;
+    }
+    }
+}
+} // namespace
+
 bool savePng(SDL_Surface* surface, const std::string& path) {
     std::vector<Uint8> rgb(surface->w * surface->h * 3);
     for (int y = 0; y < surface->h; ++y)
         for (int x = 0; x < surface->w; ++x) {
-            Uint8* p = static_cast<Uint8*>(surface->pixels) + y * surface->pitch +
-                       x * surface->format->BytesPerPixel;
-            Uint32 value = surface->format->BytesPerPixel == 2 ? *reinterpret_cast<Uint16*>(p)
-                                                               : *reinterpret_cast<Uint32*>(p);
+            const Uint8* p = static_cast<Uint8*>(surface->pixels) + y * surface->pitch +
+                             x * surface->format->BytesPerPixel;
+            Uint32 value = surfacePixel(p, surface->format->BytesPerPixel);
             Uint8* out = &rgb[(y * surface->w + x) * 3];
             SDL_GetRGB(value, surface->format, &out[0], &out[1], &out[2]);
         }
