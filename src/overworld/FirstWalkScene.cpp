@@ -43,10 +43,11 @@ FirstWalk::~FirstWalk() {
 
 void FirstWalk::runFrame() {
     handleEvents();
+    clouds.update();
+    figure.update();
     blitImage(background, nullptr, 0, 0);
     blitImage(number, nullptr, 270, 105);
-    clouds.updateAndDraw();
-    figure.update();
+    clouds.draw();
     figure.draw();
     if (figure.getState() == Entered) gameContext.gameState = Game;
     presentFrame();

@@ -39,6 +39,9 @@ class OverworldVisit {
   private:
     void handleEvents();
     void enter();
+    void updateBridge();
+    void takeGift();
+    void moveGift();
     void drawBridge();
     void drawGift();
     void drawPassword();
@@ -54,6 +57,8 @@ class OverworldVisit {
     SDL_Surface* leftNumber = nullptr;
     bool giftTaken = true;
     BridgeState bridge;
+    int bridgeColumns = 0;
+    bool fairyLeaving = false; // her gift was taken this frame: she shows one last time
 };
 
 OverworldVisit::OverworldVisit() {
@@ -77,18 +82,25 @@ OverworldVisit::~OverworldVisit() {
     freeImage(background);
 }
 
+// The fairy and a falling block are drawn where they stood before the frame's update, so
+// they move on after the frame is presented.
 void OverworldVisit::runFrame() {
     handleEvents();
-    blitImage(background, nullptr, 0, 0);
-    clouds.updateAndDraw();
-    drawBridge();
+    clouds.update();
+    updateBridge();
     figure.update();
+    takeGift();
+    spaceship.update();
+    blitImage(background, nullptr, 0, 0);
+    clouds.draw();
+    drawBridge();
     figure.draw();
     drawGift();
     drawPassword();
     blitImage(leftNumber, nullptr, 31, 102);
     blitImage(rightNumber, nullptr, 270, 102);
     presentFrame();
+    moveGift();
     if (figure.getState() == Entered) gameContext.gameState = Game;
 }
 
@@ -118,36 +130,45 @@ void OverworldVisit::enter() {
     if (outcome.startClimb) figure.setState(Entering);
 }
 
-void OverworldVisit::drawBridge() {
+void OverworldVisit::updateBridge() {
     SDL_Surface* image = gameContext.bridgeImage;
     bool started = false;
-    const int columns = stepBridge(bridge, image ? image->w : 0, figure.getX(), started);
+    bridgeColumns = stepBridge(bridge, image ? image->w : 0, figure.getX(), started);
     if (started) playSound(SoundBridge);
-    if (columns <= 0 || !image) return;
-    SDL_Rect source = {0, 0, Uint16(columns), Uint16(image->h)};
+}
+
+void OverworldVisit::drawBridge() {
+    SDL_Surface* image = gameContext.bridgeImage;
+    if (bridgeColumns <= 0 || !image) return;
+    SDL_Rect source = {0, 0, Uint16(bridgeColumns), Uint16(image->h)};
     blitImage(image, &source, bridgeX, bridgeY);
 }
 
 // The fairy waits on the path; touching her holds the figure until her block lands on it.
+void OverworldVisit::takeGift() {
+    if (!block.isLoaded() || giftTaken || figure.getState() == Held) return;
+    if (!touchesFairy(figure.getX(), figure.getFrameWidth())) return;
+    playSound(SoundFairy);
+    std::printf("Sound Played\n");
+    figure.setState(Held);
+    giftTaken = true;
+    fairyLeaving = true;
+}
+
+// The fairy shows until the frame her gift is taken; the block falls while the figure waits.
 void OverworldVisit::drawGift() {
     if (!block.isLoaded()) return;
-    if (!giftTaken) {
-        fairy.draw();
-        fairy.animate();
-    }
-    if (figure.getState() != Held && !giftTaken &&
-        touchesFairy(figure.getX(), figure.getFrameWidth())) {
-        playSound(SoundFairy);
-        std::printf("Sound Played\n");
-        figure.setState(Held);
-        giftTaken = true;
-        fairy.setHidden(true);
-    }
+    if (!giftTaken || fairyLeaving) fairy.draw();
+    if (figure.getState() == Held && !block.hasLanded()) block.draw();
+}
+
+void OverworldVisit::moveGift() {
+    if (!block.isLoaded()) return;
+    if (!giftTaken) fairy.animate();
+    if (fairyLeaving) fairy.setHidden(true);
+    fairyLeaving = false;
     if (figure.getState() != Held) return;
-    if (!block.hasLanded()) {
-        block.draw();
-        block.update();
-    }
+    if (!block.hasLanded()) block.update();
     if (block.reachedFigure(figure.getY())) {
         block.setLanded();
         figure.setState(Standing);
@@ -155,7 +176,6 @@ void OverworldVisit::drawGift() {
 }
 
 void OverworldVisit::drawPassword() {
-    spaceship.update();
     const int width = passwordText ? passwordText->w : 0;
     if (passwordShown(width, spaceship.getX())) {
         blitImage(passwordText, nullptr, passwordLeft(width), passwordY);

@@ -11,11 +11,14 @@ SceneClouds::SceneClouds()
     : clouds{Cloud(259, 15, -0.4f, false), Cloud(185, 45, -0.25f, true),
              Cloud(134, 7, -0.4f, false), Cloud(50, 50, -0.25f, true)} {}
 
-void SceneClouds::updateAndDraw() {
-    for (Cloud& cloud : clouds) {
+void SceneClouds::update() {
+    for (Cloud& cloud : clouds)
         cloud.update();
+}
+
+void SceneClouds::draw() {
+    for (Cloud& cloud : clouds)
         cloud.draw();
-    }
 }
 
 SDL_Surface* renderRoomPlate(int roomNumber) {

@@ -9,7 +9,8 @@
 class SceneClouds {
   public:
     SceneClouds();
-    void updateAndDraw();
+    void update();
+    void draw();
 
   private:
     Cloud clouds[4];

@@ -141,7 +141,9 @@ void playRoad(const Road& road) {
     options.frameLimit = recording ? 400000 : presses.back().frame + 300;
     options.watch = [&](int frame) { player.onFrame(frame); };
     std::string output = runWholeGame(recordedPad(presses), options);
-    if (recording) EXPECT_TRUE(writeReplay(replay, player.recording())) << replay;
+    if (recording) {
+        EXPECT_TRUE(writeReplay(replay, player.recording())) << replay;
+    }
     SCOPED_TRACE("replay: " + replay);
     expectOutput(output, road.name);
     EXPECT_EQ(player.solvedRooms(), road.expectedRooms);
