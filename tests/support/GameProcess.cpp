@@ -78,11 +78,20 @@ unsigned long long statusMask(pid_t pid, const char* field) {
         if (line.rfind(field, 0) == 0) return std::stoull(line.substr(strlen(field)), nullptr, 16);
     return 0;
 }
+
+// Until exec the child is a copy of the test process and shows its handlers (a whole game run
+// in this process catches the quit signals, SDL catches some too): only the game's count.
+bool runsTheGame(pid_t pid) {
+    std::error_code error;
+    fs::path exe = fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", error);
+    return !error && exe.filename() == "pentacove";
+}
 } // namespace
 
 bool waitUntilCatching(const GameProcess& game, int signal, int timeoutMs) {
     for (int waited = 0; waited < timeoutMs; waited += 20) {
-        if (statusMask(game.pid, "SigCgt:") & (1ULL << (signal - 1))) return true;
+        if (runsTheGame(game.pid) && (statusMask(game.pid, "SigCgt:") & (1ULL << (signal - 1))))
+            return true;
         waitRealMilliseconds(20);
     }
     return false;
