@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "BitBoard.h"
-#include "CoverProblem.h"
+#include "puzzle/solver/BitBoard.h"
+#include "puzzle/solver/CoverProblem.h"
 
 template <int Words> class CoverSearch {
   public:

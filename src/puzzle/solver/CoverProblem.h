@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "ExactCover.h"
+#include "puzzle/solver/ExactCover.h"
 
 // Pieces of one form, with how many of them there are.
 struct PieceType {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Polyomino.h"
+#include "puzzle/solver/Polyomino.h"
 
 struct NamedShape {
     char letter;

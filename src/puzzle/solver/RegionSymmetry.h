@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "Polyomino.h"
+#include "puzzle/solver/Polyomino.h"
 
 // For each such symmetry (the identity first), where each region cell goes: entry i is the
 // index in `region` of the image of region[i].

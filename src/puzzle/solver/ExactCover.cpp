@@ -1,7 +1,7 @@
 // solveCover: picks the board width that fits the region and runs the search.
-#include "ExactCover.h"
+#include "puzzle/solver/ExactCover.h"
 
-#include "CoverSearch.h"
+#include "puzzle/solver/CoverSearch.h"
 
 namespace {
 

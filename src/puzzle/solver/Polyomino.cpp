@@ -1,5 +1,5 @@
 // Orientations and canonical forms of polyomino shapes.
-#include "Polyomino.h"
+#include "puzzle/solver/Polyomino.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Polyomino.h"
+#include "puzzle/solver/Polyomino.h"
 
 enum class CoverMode {
     CountAll,          // every covering, each placement of the pieces counted separately

@@ -1,5 +1,5 @@
 // Pictures of the three-, four- and five-block shapes.
-#include "PieceSets.h"
+#include "puzzle/solver/PieceSets.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Finds the symmetries of a region by comparing its normalized images.
-#include "RegionSymmetry.h"
+#include "puzzle/solver/RegionSymmetry.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,10 +1,10 @@
 // Lays out an exact cover problem for the bitboard search.
-#include "CoverProblem.h"
+#include "puzzle/solver/CoverProblem.h"
 
 #include <algorithm>
 #include <set>
 
-#include "RegionSymmetry.h"
+#include "puzzle/solver/RegionSymmetry.h"
 
 int CoverProblem::bitOf(Cell cell) const {
     int x = cell.x - minX, y = cell.y - minY;

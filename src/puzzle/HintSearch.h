@@ -1,0 +1,51 @@
+// Hints from the game's own solver: how the room can be finished from where it stands, or
+// which shape stands in the way.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "puzzle/Board.h"
+
+// A shape of the room and the cells it covers.
+struct ShapePlace {
+    int shape = 0; // id 1..13
+    std::vector<GridCell> cells;
+};
+
+// What the hints need to know of the play so far: the order shapes were put down in, and
+// where the carried shape was picked up.
+struct PlayMemory {
+    std::vector<int> dropOrder; // ids, the most recently put down last
+    ShapePlace carried;         // shape 0 when nothing is carried
+};
+
+// Before the pick-up action, the shape under the hand; after it, notes what was lifted or
+// put down (nothing when the action did neither).
+void notePickUpOrDrop(PlayMemory& memory, const BoardCells& before, const BoardCells& after);
+void forgetPlay(PlayMemory& memory);
+
+enum class HintKind {
+    Place,  // put `place.shape` on `place.cells`
+    Lift,   // no way on: `place.shape` (shown where it lies now) must come out of the area
+    Solved, // nothing left to place
+};
+
+struct Hint {
+    HintKind kind = HintKind::Solved;
+    ShapePlace place;
+    uint64_t searchNodes = 0; // the solver's work for this answer, for the benchmark
+};
+
+// The covering the hints follow from one press to the next, and the last shape shown.
+struct HintPlan {
+    std::vector<ShapePlace> covering; // every shape of the area, in the solver's order
+    int shown = -1;                   // index into covering of the last hinted shape
+};
+
+// The next hint for the room as it stands (a carried shape counts as back where it was picked
+// up). The shapes inside the area stay where they are; when they still fit the plan's
+// covering, the next shape of that covering not yet in place is shown, otherwise the solver
+// plans afresh. With no way on, the shape to lift is the most recently put down one whose
+// lifting makes the room solvable, or else the first one the solver's own covering of the
+// whole room puts elsewhere.
+Hint nextHint(HintPlan& plan, const BoardCells& board, int roomNumber, const PlayMemory& memory);

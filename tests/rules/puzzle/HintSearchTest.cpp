@@ -1,0 +1,192 @@
+// Solver hints: followed hint by hint they solve every room; on boards with no way on they
+// name a shape whose lifting opens one again (checked with the solver itself).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "PuzzleBoardPicture.h"
+#include "puzzle/HintSearch.h"
+#include "puzzle/ShapeMoves.h"
+#include "puzzle/SolvedTest.h"
+#include "puzzle/solver/ExactCover.h"
+
+namespace {
+
+void loadRoom(int room, BoardCells& board) {
+    char path[256];
+    std::snprintf(path, sizeof path, "%s/content/levels/room%02d.txt", SOURCE_DIR, room);
+    std::ifstream in(path);
+    std::vector<std::string> lines, rows;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    clearBoard(board);
+    ASSERT_EQ(readBoardMap(lines, board, rows), "") << path;
+}
+
+// The player's hand, without the screen: lifts the shape and puts it down on `cells`.
+void moveShape(BoardCells& board, PlayMemory& memory, const ShapePlace& place) {
+    BoardCells before;
+    std::memcpy(before, board, sizeof before);
+    for (int x = 0; x < boardColumns; ++x)
+        for (int y = 0; y < boardRows; ++y)
+            if (board[boardLayer][x][y] == place.shape) liftShape(board, x, y);
+    notePickUpOrDrop(memory, before, board);
+    std::memcpy(before, board, sizeof before);
+    std::memset(board[heldLayer], 0, sizeof board[heldLayer]);
+    for (const GridCell& cell : place.cells)
+        board[boardLayer][cell.column][cell.row] = place.shape;
+    notePickUpOrDrop(memory, before, board);
+}
+
+// The solver's own answer: can the area be finished once `lifted` leaves it?
+bool solvableAfterLifting(const BoardCells& board, int room, int lifted) {
+    Shape region;
+    std::vector<Shape> pieces(1);
+    for (int y = 0; y < boardRows; ++y)
+        for (int x = 0; x < boardColumns; ++x) {
+            int value = board[boardLayer][x][y];
+            bool area = isAreaCell(board, room, x, y);
+            if (area && (value == 0 || value == lifted)) region.push_back(Cell{x, y});
+            if (value == lifted) pieces[0].push_back(Cell{x, y});
+        }
+    for (int id = 1; id <= highestCellValue; ++id) {
+        if (id == lifted) continue;
+        Shape cells;
+        bool inArea = false;
+        for (int y = 0; y < boardRows; ++y)
+            for (int x = 0; x < boardColumns; ++x)
+                if (board[boardLayer][x][y] == id) {
+                    cells.push_back(Cell{x, y});
+                    inArea = inArea || isAreaCell(board, room, x, y);
+                }
+        if (!cells.empty() && !inArea) pieces.push_back(cells);
+    }
+    return solveCover(region, pieces, CoverMode::FirstOnly).solutions > 0;
+}
+
+TEST(HintSearch, FollowingTheHintsSolvesEveryRoom) {
+    for (int room = 1; room <= 36; ++room) {
+        SCOPED_TRACE("room " + std::to_string(room));
+        BoardCells board;
+        loadRoom(room, board);
+        HintPlan plan;
+        PlayMemory memory;
+        int moves = 0;
+        for (Hint hint = nextHint(plan, board, room, memory); hint.kind != HintKind::Solved;
+             hint = nextHint(plan, board, room, memory)) {
+            ASSERT_EQ(hint.kind, HintKind::Place);
+            ASSERT_LE(++moves, highestCellValue);
+            moveShape(board, memory, hint.place);
+        }
+        EXPECT_TRUE(isPuzzleSolved(board, room));
+    }
+}
+
+TEST(HintSearch, AskingAgainShowsTheNextShapeOfTheSameCovering) {
+    BoardCells board;
+    loadRoom(12, board);
+    HintPlan plan;
+    PlayMemory memory;
+    Hint first = nextHint(plan, board, 12, memory);
+    std::vector<ShapePlace> covering = plan.covering;
+    Hint second = nextHint(plan, board, 12, memory);
+    EXPECT_NE(first.place.shape, second.place.shape);
+    EXPECT_EQ(plan.covering.size(), covering.size());
+    moveShape(board, memory, first.place); // following the plan keeps it
+    Hint third = nextHint(plan, board, 12, memory);
+    EXPECT_EQ(plan.covering.size(), covering.size());
+    EXPECT_NE(third.place.shape, first.place.shape);
+}
+
+// Boards with no way on. Shapes 1..3 are put down in the area in `dropOrder`; the others
+// lie outside.
+struct StuckCase {
+    const char* name;
+    std::vector<std::string> rows;
+    std::vector<int> dropOrder;
+    int named; // the shape the hint must name
+};
+
+// A strip of seven cells filled by two dominoes (1 and 2) and a straight three (4).
+const std::vector<StuckCase> stuckCases = {
+    {"the shape just put down leaves two straight holes for two corners",
+     {"....................", ".#####....1.........", ".#:3:#....11...2....",
+      ".#:3:#.........22...", ".#:3:#..............", ".#####.............."},
+     {3},
+     3},
+    {"the last shape fits, the one before it does not",
+     {"..........444.......", ".#########..........", ".#:1122::#..........",
+      ".#########.........."},
+     {1, 2},
+     1},
+};
+
+TEST(HintSearch, WithNoWayOnTheHintNamesAShapeWhoseLiftingOpensOne) {
+    for (const StuckCase& stuck : stuckCases) {
+        SCOPED_TRACE(stuck.name);
+        BoardCells board;
+        clearBoard(board);
+        paintLayer(board, boardLayer, stuck.rows);
+        ASSERT_FALSE(solvableAfterLifting(board, 0, 0));
+        HintPlan plan;
+        PlayMemory memory;
+        memory.dropOrder = stuck.dropOrder;
+        Hint hint = nextHint(plan, board, 0, memory);
+        ASSERT_EQ(hint.kind, HintKind::Lift);
+        EXPECT_EQ(hint.place.shape, stuck.named);
+        EXPECT_TRUE(solvableAfterLifting(board, 0, hint.place.shape));
+    }
+}
+
+// Neither domino alone is in the way: each hint names one the solver's covering moves, and
+// lifting the named shapes one after the other opens a way.
+TEST(HintSearch, WhenNoOneShapeWillDoLiftingTheNamedShapesInTurnOpensAWay) {
+    BoardCells board;
+    clearBoard(board);
+    paintLayer(board, boardLayer,
+               {"..........444.......", ".#########..........", ".#:11:22:#..........",
+                ".#########.........."});
+    ASSERT_FALSE(solvableAfterLifting(board, 0, 1));
+    ASSERT_FALSE(solvableAfterLifting(board, 0, 2));
+    PlayMemory memory;
+    memory.dropOrder = {1, 2};
+    for (int lifts = 0;; ++lifts) {
+        ASSERT_LE(lifts, 2);
+        HintPlan plan;
+        Hint hint = nextHint(plan, board, 0, memory);
+        if (hint.kind == HintKind::Place) break;
+        ASSERT_EQ(hint.kind, HintKind::Lift);
+        ASSERT_GT(hint.place.shape, 0);
+        std::vector<GridCell> outside = {{12 + lifts * 3, 8}, {13 + lifts * 3, 8}};
+        moveShape(board, memory, ShapePlace{hint.place.shape, outside});
+    }
+}
+
+TEST(HintSearch, WhileCarryingTheShapeCountsAsBackWhereItWasPickedUp) {
+    BoardCells board;
+    clearBoard(board);
+    paintLayer(board, boardLayer, stuckCases[0].rows);
+    HintPlan plan;
+    PlayMemory memory;
+    BoardCells before;
+    std::memcpy(before, board, sizeof before);
+    ASSERT_TRUE(liftShape(board, 3, 2));
+    notePickUpOrDrop(memory, before, board);
+    moveHeldShape(board, MoveDirection::Right);
+    Hint hint = nextHint(plan, board, 0, memory);
+    ASSERT_EQ(hint.kind, HintKind::Lift);
+    EXPECT_EQ(hint.place.shape, 3);
+    ASSERT_EQ(hint.place.cells.size(), 3u);
+    EXPECT_EQ(hint.place.cells[0].column, 3); // where it lay, not where it is carried
+    // Put down outside the area, the room has a way on again.
+    std::memcpy(before, board, sizeof before);
+    for (int i = 0; i < 8; ++i)
+        moveHeldShape(board, MoveDirection::Right);
+    ASSERT_FALSE(heldShapeOverlaps(board));
+    putDownHeldShape(board);
+    notePickUpOrDrop(memory, before, board);
+    EXPECT_EQ(memory.dropOrder, std::vector<int>{3});
+    EXPECT_EQ(nextHint(plan, board, 0, memory).kind, HintKind::Place);
+}
+} // namespace
