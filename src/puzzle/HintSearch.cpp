@@ -15,6 +15,7 @@ struct RoomCover {
     std::vector<ShapePlace> inside; // shapes with a block in the area, by id
     std::vector<ShapePlace> outside;
     uint64_t nodes = 0;
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 bool sameCells(std::vector<GridCell> a, std::vector<GridCell> b) {
@@ -88,7 +89,7 @@ bool findCovering(RoomCover& room, const Shape& region, const std::vector<ShapeP
     std::vector<Shape> shapes;
     for (const ShapePlace& piece : pieces)
         shapes.push_back(asShape(piece.cells));
-    CoverResult result = solveCover(region, shapes, CoverMode::FirstOnly);
+    CoverResult result = solveCover(region, shapes, CoverMode::FirstOnly, 0, room.cancel);
     room.nodes += result.nodes;
     if (result.solutions == 0) return false;
     for (const PlacedPiece& placed : result.firstSolution)
@@ -203,10 +204,12 @@ void forgetPlay(PlayMemory& memory) {
     memory = PlayMemory{};
 }
 
-Hint nextHint(HintPlan& plan, const BoardCells& board, int roomNumber, const PlayMemory& memory) {
+Hint nextHint(HintPlan& plan, const BoardCells& board, int roomNumber, const PlayMemory& memory,
+              const std::atomic<bool>* cancel) {
     BoardCells stands;
     roomAsItStands(board, memory, stands);
     RoomCover room = layOutRoom(stands, roomNumber);
+    room.cancel = cancel;
     if (planStillHolds(plan, room)) return nextOfPlan(plan, room);
     plan = HintPlan{};
     std::vector<ShapePlace> covering = room.inside;

@@ -1,6 +1,7 @@
 // Hints from the game's own solver: how the room can be finished from where it stands, or
 // which shape stands in the way.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -47,5 +48,6 @@ struct HintPlan {
 // covering, the next shape of that covering not yet in place is shown, otherwise the solver
 // plans afresh. With no way on, the shape to lift is the most recently put down one whose
 // lifting makes the room solvable, or else the first one the solver's own covering of the
-// whole room puts elsewhere.
-Hint nextHint(HintPlan& plan, const BoardCells& board, int roomNumber, const PlayMemory& memory);
+// whole room puts elsewhere. Once `cancel` is set the answer is worthless (see HintWorker).
+Hint nextHint(HintPlan& plan, const BoardCells& board, int roomNumber, const PlayMemory& memory,
+              const std::atomic<bool>* cancel = nullptr);

@@ -13,8 +13,9 @@ template <int Words> class CoverSearch {
   public:
     using Board = BitBoard<Words>;
 
-    CoverSearch(const CoverProblem& problem, CoverMode mode, uint64_t nodeBudget)
-        : problem_(problem), mode_(mode), nodeBudget_(nodeBudget) {
+    CoverSearch(const CoverProblem& problem, CoverMode mode, uint64_t nodeBudget,
+                const std::atomic<bool>* cancel = nullptr)
+        : problem_(problem), mode_(mode), nodeBudget_(nodeBudget), cancel_(cancel) {
         layOutBoards();
         listPlacements();
         for (const PieceType& type : problem_.types)
@@ -109,7 +110,8 @@ template <int Words> class CoverSearch {
 
     void search(const Board& filled) {
         ++result_.nodes;
-        if (nodeBudget_ && result_.nodes > nodeBudget_) {
+        bool cancelled = cancel_ && (result_.nodes & 255) == 0 && cancel_->load();
+        if ((nodeBudget_ && result_.nodes > nodeBudget_) || cancelled) {
             stop_ = true;
             result_.complete = false;
             return;
@@ -229,6 +231,7 @@ template <int Words> class CoverSearch {
     const CoverProblem& problem_;
     CoverMode mode_;
     uint64_t nodeBudget_;
+    const std::atomic<bool>* cancel_;
     Board all_, blocked_, notFirstInLine_, notLastInLine_;
     std::vector<std::vector<std::vector<Board>>> placements_;
     std::vector<int> remaining_;

@@ -6,8 +6,9 @@
 namespace {
 
 template <int Words>
-CoverResult runSearch(const CoverProblem& problem, CoverMode mode, uint64_t nodeBudget) {
-    return CoverSearch<Words>(problem, mode, nodeBudget).run();
+CoverResult runSearch(const CoverProblem& problem, CoverMode mode, uint64_t nodeBudget,
+                      const std::atomic<bool>* cancel) {
+    return CoverSearch<Words>(problem, mode, nodeBudget, cancel).run();
 }
 
 int totalSize(const std::vector<Shape>& pieces) {
@@ -20,7 +21,7 @@ int totalSize(const std::vector<Shape>& pieces) {
 } // namespace
 
 CoverResult solveCover(const Shape& region, const std::vector<Shape>& pieces, CoverMode mode,
-                       uint64_t nodeBudget) {
+                       uint64_t nodeBudget, const std::atomic<bool>* cancel) {
     CoverProblem problem = makeCoverProblem(region, pieces);
     if (problem.region.empty() || totalSize(pieces) != int(problem.region.size())) {
         CoverResult none;
@@ -29,14 +30,14 @@ CoverResult solveCover(const Shape& region, const std::vector<Shape>& pieces, Co
     }
     switch ((problem.bitCount + 63) / 64) {
     case 1:
-        return runSearch<1>(problem, mode, nodeBudget);
+        return runSearch<1>(problem, mode, nodeBudget, cancel);
     case 2:
-        return runSearch<2>(problem, mode, nodeBudget);
+        return runSearch<2>(problem, mode, nodeBudget, cancel);
     case 3:
-        return runSearch<3>(problem, mode, nodeBudget);
+        return runSearch<3>(problem, mode, nodeBudget, cancel);
     case 4:
-        return runSearch<4>(problem, mode, nodeBudget);
+        return runSearch<4>(problem, mode, nodeBudget, cancel);
     default:
-        return runSearch<5>(problem, mode, nodeBudget);
+        return runSearch<5>(problem, mode, nodeBudget, cancel);
     }
 }

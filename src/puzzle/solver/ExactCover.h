@@ -1,6 +1,7 @@
 // Exact cover of a region of grid cells by a multiset of polyomino pieces, each used once.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct CoverResult {
 };
 
 // Pieces of one form (congruent under turns and mirrors) are interchangeable: swapping two of
-// them does not make a new covering. A node budget of 0 means no budget.
+// them does not make a new covering. A node budget of 0 means no budget. A search given a
+// `cancel` flag stops soon after it is set, its result incomplete (another thread's search
+// that is no longer wanted).
 CoverResult solveCover(const Shape& region, const std::vector<Shape>& pieces, CoverMode mode,
-                       uint64_t nodeBudget = 0);
+                       uint64_t nodeBudget = 0, const std::atomic<bool>* cancel = nullptr);

@@ -1,0 +1,130 @@
+// Times the hint search on every room: its start and random boards part filled, many of them
+// with no way on (the search then also proves which shape to lift). Prints one table of
+// processor time per search.
+// Usage: bench_hints [boards per room] [seed], run in the run directory (levels/).
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <random>
+#include <vector>
+
+#include "puzzle/HintSearch.h"
+#include "puzzle/LevelFile.h"
+#include "puzzle/SolvedTest.h"
+#include "puzzle/solver/Polyomino.h"
+
+namespace {
+
+struct Timing {
+    double seconds = 0;
+    uint64_t nodes = 0;
+    HintKind kind = HintKind::Solved;
+};
+
+// The search's own processor time: the machine may be busy with other work.
+double threadSeconds() {
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + now.tv_nsec * 1e-9;
+}
+
+Timing timeHint(const BoardCells& board, int room, const PlayMemory& memory) {
+    HintPlan plan;
+    double start = threadSeconds();
+    Hint hint = nextHint(plan, board, room, memory);
+    return {threadSeconds() - start, hint.searchNodes, hint.kind};
+}
+
+Shape cellsOf(const BoardCells& board, int id) {
+    Shape cells;
+    for (int x = 0; x < boardColumns; ++x)
+        for (int y = 0; y < boardRows; ++y)
+            if (board[boardLayer][x][y] == id) cells.push_back(Cell{x, y});
+    return cells;
+}
+
+// Every place in the empty area where the shape fits, in any orientation.
+std::vector<Shape> placesInArea(const BoardCells& board, int room, const Shape& shape) {
+    std::vector<Shape> places;
+    for (const Shape& turned : shapeOrientations(shape))
+        for (int x = 0; x < boardColumns; ++x)
+            for (int y = 0; y < boardRows; ++y) {
+                Shape place;
+                for (const Cell& cell : turned) {
+                    int cx = x + cell.x, cy = y + cell.y;
+                    if (!isInsideGrid(cx, cy) || board[boardLayer][cx][cy] != 0 ||
+                        !isAreaCell(board, room, cx, cy))
+                        break;
+                    place.push_back(Cell{cx, cy});
+                }
+                if (place.size() == turned.size()) places.push_back(place);
+            }
+    return places;
+}
+
+// Puts `count` shapes at random places of the area, as a player trying things might.
+void fillAtRandom(BoardCells& board, int room, int count, std::mt19937& random,
+                  PlayMemory& memory) {
+    std::vector<int> ids;
+    for (int id = 1; id <= highestCellValue; ++id)
+        if (!cellsOf(board, id).empty()) ids.push_back(id);
+    std::shuffle(ids.begin(), ids.end(), random);
+    for (int id : ids) {
+        if (count-- <= 0) return;
+        Shape cells = cellsOf(board, id);
+        for (const Cell& cell : cells)
+            board[boardLayer][cell.x][cell.y] = 0;
+        std::vector<Shape> places = placesInArea(board, room, cells);
+        const Shape& chosen = places.empty() ? cells : places[random() % places.size()];
+        for (const Cell& cell : chosen)
+            board[boardLayer][cell.x][cell.y] = id;
+        if (!places.empty()) memory.dropOrder.push_back(id);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int boardsPerRoom = argc > 1 ? std::atoi(argv[1]) : 200;
+    std::mt19937 random(argc > 2 ? std::atoi(argv[2]) : 16);
+    std::printf("%-5s %7s %7s %10s %10s %10s %12s\n", "room", "boards", "stuck", "mean ms",
+                "worst ms", "start ms", "worst nodes");
+    double worstOverall = 0, total = 0;
+    int boards = 0;
+    for (int room = 1; room <= 36; ++room) {
+        char path[64];
+        std::snprintf(path, sizeof path, "./levels/level%d.lev", room);
+        BoardCells start;
+        clearBoard(start);
+        if (!readLevelFile(path, start).opened) {
+            std::fprintf(stderr, "bench_hints: cannot read %s\n", path);
+            return 1;
+        }
+        Timing first = timeHint(start, room, PlayMemory{});
+        double worst = first.seconds, sum = first.seconds;
+        uint64_t worstNodes = first.nodes;
+        int stuck = 0;
+        for (int i = 0; i < boardsPerRoom; ++i) {
+            BoardCells board;
+            std::copy(&start[0][0][0], &start[0][0][0] + 2 * boardColumns * boardRows,
+                      &board[0][0][0]);
+            PlayMemory memory;
+            fillAtRandom(board, room, 1 + int(random() % 6), random, memory);
+            Timing timing = timeHint(board, room, memory);
+            worst = std::max(worst, timing.seconds);
+            worstNodes = std::max(worstNodes, timing.nodes);
+            sum += timing.seconds;
+            stuck += timing.kind == HintKind::Lift;
+        }
+        std::printf("%-5d %7d %7d %10.3f %10.3f %10.3f %12llu\n", room, boardsPerRoom + 1, stuck,
+                    1000 * sum / (boardsPerRoom + 1), 1000 * worst, 1000 * first.seconds,
+                    (unsigned long long)worstNodes);
+        worstOverall = std::max(worstOverall, worst);
+        total += sum;
+        boards += boardsPerRoom + 1;
+    }
+    std::printf("all rooms: %d boards, mean %.3f ms, worst %.3f ms\n", boards,
+                1000 * total / boards, 1000 * worstOverall);
+    return 0;
+}
