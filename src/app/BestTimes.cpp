@@ -115,3 +115,10 @@ bool saveBestTimes(const std::string& path, const BestTimes& times) {
         std::fprintf(stderr, "pentacove: %s\n", describeSaveFailure(path, result).c_str());
     return result.saved;
 }
+
+SolveRecord keepSolveTime(const std::string& path, int room, int seconds, bool hinted) {
+    BestTimes times = loadBestTimes(path);
+    SolveRecord solve{room, seconds, hinted, recordBestTime(times, room, seconds, hinted)};
+    if (solve.result.newBest) saveBestTimes(path, times);
+    return solve;
+}

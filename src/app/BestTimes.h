@@ -24,6 +24,17 @@ struct BestTimeResult {
 
 constexpr int bestTimeRooms = 36;
 
+// A room's solve as the stage-clear screen shows it (room 0: none yet).
+struct SolveRecord {
+    int room = 0;
+    int seconds = 0;
+    bool hinted = false;
+    BestTimeResult result;
+};
+
+// Keeps the solve in the player's file (loaded, updated, saved safely) and says what it did.
+SolveRecord keepSolveTime(const std::string& path, int room, int seconds, bool hinted);
+
 // Keeps `seconds` as the room's best of its kind when there is none yet or it is shorter.
 BestTimeResult recordBestTime(BestTimes& times, int room, int seconds, bool hinted);
 

@@ -20,13 +20,16 @@ bool takeVolumePress(VolumeButtons volume, const ButtonEvent& event) {
 }
 } // namespace
 
-void pumpButtons(VolumeButtons volume, const std::function<void(ButtonEvent)>& take) {
+void pumpButtons(VolumeButtons volume, const std::function<void(ButtonEvent)>& take, HintKey hint) {
     SDL_Event event;
     while (pollEvent(&event)) {
         if (event.type != SDL_JOYBUTTONDOWN && event.type != SDL_JOYBUTTONUP) continue;
         ButtonEvent button{event.jbutton.button, event.type == SDL_JOYBUTTONDOWN};
         if (!takeVolumePress(volume, button)) take(button);
     }
+    if (hint != HintKey::Taken) return;
+    for (int presses = takeHintPresses(); presses > 0; --presses)
+        take(ButtonEvent{ButtonHint, true});
 }
 
 void dropOnePendingEvent() {

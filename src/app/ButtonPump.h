@@ -14,9 +14,14 @@ enum class VolumeButtons {
     Buttons, // they are buttons like any other (the intro, where any button leaves)
 };
 
+// Whether the screen takes the desktop's hint key (ButtonHint): only the puzzle room does.
+enum class HintKey { Ignored, Taken };
+
 // Takes every button event pending this frame, in order: a volume press changes the volume
 // (when the screen has volume buttons), every other press and every release goes to `take`.
-void pumpButtons(VolumeButtons volume, const std::function<void(ButtonEvent)>& take);
+// With the hint key taken, each of its presses this frame follows as a press of ButtonHint.
+void pumpButtons(VolumeButtons volume, const std::function<void(ButtonEvent)>& take,
+                 HintKey hint = HintKey::Ignored);
 
 // Takes one pending event and drops it: each screen does this as it starts, so a press that
 // ended the screen before is not seen again.

@@ -31,4 +31,6 @@ void resetGameContext() {
     c.roomStartTime = c.roomClockTime = 0;
     c.handCursor.setPosition(0, 0);
     c.handCursor.show();
+    c.roomHinted = false;
+    c.lastSolve = SolveRecord{};
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "app/BestTimes.h"
 #include "platform/Pad.h"
 #include "puzzle/Board.h"
 #include "puzzle/HandCursor.h"
@@ -67,6 +68,10 @@ struct GameContext {
     int32_t roomStartTime = 0;
     int32_t roomClockTime = 0;
     HandCursor handCursor;
+
+    // Best times: whether a hint was asked for in the room in play, and its solve.
+    bool roomHinted = false;
+    SolveRecord lastSolve;
 };
 
 extern GameContext gameContext;

@@ -22,7 +22,11 @@ int pollEvent(SDL_Event* event);
 // frame in which it was pressed, so that a tap shorter than a frame still counts once.
 bool padButtonHeld(int button);
 
-// Called once per presented frame: ends the frame's taps.
+// The presses of the hint key (ButtonHint) since the frame began, taken once; they are no
+// console button and no event, so a screen that does not ask never sees them.
+int takeHintPresses();
+
+// Called once per presented frame: ends the frame's taps and drops hint presses not taken.
 void padFrameEnd();
 
 // Closing the window asks the game to quit through its normal shut-down.

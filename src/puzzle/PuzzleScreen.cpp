@@ -1,17 +1,21 @@
 // The puzzle room on screen: buttons to actions (PuzzleState.h), their sounds, the clock,
-// restarting, leaving and drawing.
+// hints, restarting, leaving and drawing.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/AudioIds.h"
+#include "app/BestTimes.h"
 #include "app/ButtonPump.h"
 #include "app/GameContext.h"
+#include "app/PlayerFiles.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
 #include "platform/Buttons.h"
 #include "platform/Clock.h"
 #include "platform/Pad.h"
 #include "puzzle/BoardDrawing.h"
+#include "puzzle/HintDisplay.h"
 #include "puzzle/Hud.h"
 #include "puzzle/LevelLoader.h"
 #include "puzzle/PuzzleState.h"
@@ -37,6 +41,16 @@ void follow(const PuzzleOutcome& outcome) {
 void restartRoom() {
     if (!loadLevel()) return;
     restartPuzzle(roomState());
+    startHints();
+}
+
+// Picking up and putting down, noted for the hints (which shape was put down last, where the
+// carried one came from).
+void pickUpOrPutDown() {
+    BoardCells before;
+    std::memcpy(before, gameContext.board, sizeof before);
+    follow(pickUpOrDrop(roomState()));
+    notePickUpAction(before);
 }
 
 void leaveToTitle() {
@@ -54,7 +68,11 @@ void handleButton(int button) {
         break;
     case ButtonA:
     case ButtonStickClick:
-        follow(pickUpOrDrop(roomState()));
+        pickUpOrPutDown();
+        break;
+    case ButtonR: // free in the room, so the console asks for hints with it too
+    case ButtonHint:
+        askForHint();
         break;
     case ButtonB:
         follow(turnCarriedShape(roomState()));
@@ -71,9 +89,12 @@ void handleButton(int button) {
 }
 
 void takeButtons() {
-    pumpButtons(VolumeButtons::Volume, [](ButtonEvent event) {
-        if (event.down) handleButton(event.button);
-    });
+    pumpButtons(
+        VolumeButtons::Volume,
+        [](ButtonEvent event) {
+            if (event.down) handleButton(event.button);
+        },
+        HintKey::Taken);
 }
 
 // The held directions of this frame move the carried shape, then the hand (hidden while a
@@ -98,7 +119,15 @@ void drawRoom(SDL_Surface* background) {
     blitImage(background, nullptr, 0, 0);
     drawHud();
     drawBoard();
+    drawHints();
     gameContext.handCursor.draw();
+}
+
+// The time the stopped clock shows, kept when it is the room's best.
+void keepRoomTime() {
+    int seconds = gameContext.roomClockTime - gameContext.roomStartTime;
+    gameContext.lastSolve = keepSolveTime(playerDataFile("besttimes.txt"), gameContext.roomNumber,
+                                          seconds, gameContext.roomHinted);
 }
 
 } // namespace
@@ -111,16 +140,22 @@ void runPuzzleScreen() {
     restartPuzzle(roomState());
     srand(static_cast<unsigned>(platformTime()));
     gameContext.roomStartTime = static_cast<int32_t>(platformTime());
+    gameContext.roomHinted = false;
+    gameContext.lastSolve = SolveRecord{};
+    startHints();
     playMusic(rand() % 2 == 0 ? TuneGame1 : TuneGame2);
     dropOnePendingEvent();
 
     while (gameContext.gameState == Game) {
         takeButtons();
         moveWithHeldDirections();
+        updateHints();
         gameContext.roomClockTime = static_cast<int32_t>(platformTime());
         drawRoom(background);
         presentFrame();
     }
+    stopHints();
+    if (gameContext.gameState == StageClear) keepRoomTime();
     freeImage(background);
     printf("Game Ended\n");
 }

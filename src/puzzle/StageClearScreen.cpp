@@ -1,4 +1,9 @@
-// The stage-clear screen: the solved room under the stage-clear frame, with the stopped clock.
+// The stage-clear screen: the solved room under the stage-clear frame, with the stopped clock,
+// and under the frame the room's time and best.
+#include <algorithm>
+#include <string>
+
+#include "app/BestTimes.h"
 #include "app/ButtonPump.h"
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
@@ -9,7 +14,42 @@
 
 namespace {
 
-constexpr int frameLeft = 36, frameTop = 109;
+constexpr int frameLeft = 36, frameTop = 109, frameHeight = 44;
+
+// The time and the best, on a plate of the banner's blue just under the banner.
+constexpr int plateTop = frameTop + frameHeight + 3, platePadding = 4;
+const SDL_Color newBestColour = {255, 224, 96, 0};
+
+struct TimeLines {
+    SDL_Surface* time = nullptr;
+    SDL_Surface* best = nullptr;
+};
+
+// Nothing when the room's time was not kept (the screen shown without a solve).
+TimeLines renderTimeLines() {
+    const SolveRecord& solve = gameContext.lastSolve;
+    if (solve.room != gameContext.roomNumber || solve.room == 0) return {};
+    std::string time = "Time " + clockText(solve.seconds) + (solve.hinted ? " (hints)" : "");
+    std::string best = (solve.hinted ? "Best with hints " : "Best ") + clockText(solve.result.best);
+    if (solve.result.newBest) best = "New best! " + best;
+    return {renderTextLine(time.c_str(), colorWhite),
+            renderTextLine(best.c_str(), solve.result.newBest ? newBestColour : colorWhite)};
+}
+
+void drawTimeLines(const TimeLines& lines) {
+    if (!lines.time || !lines.best) return;
+    SDL_Surface* back = gameContext.backSurface;
+    int width = std::max(lines.time->w, lines.best->w) + 2 * platePadding;
+    int height = lines.time->h + lines.best->h + 2 * platePadding;
+    SDL_Rect border = {Sint16(back->w / 2 - width / 2 - 1), Sint16(plateTop - 1), Uint16(width + 2),
+                       Uint16(height + 2)};
+    SDL_FillRect(back, &border, SDL_MapRGB(back->format, 240, 176, 48));
+    SDL_Rect plate = {Sint16(border.x + 1), Sint16(plateTop), Uint16(width), Uint16(height)};
+    SDL_FillRect(back, &plate, SDL_MapRGB(back->format, 24, 40, 104));
+    blitImage(lines.time, nullptr, back->w / 2 - lines.time->w / 2, plateTop + platePadding);
+    blitImage(lines.best, nullptr, back->w / 2 - lines.best->w / 2,
+              plateTop + platePadding + lines.time->h);
+}
 
 // Both ways out silence the room: the game tune and the last effects on channels 0 and 1.
 void leaveStageClear(GameState next) {
@@ -45,6 +85,7 @@ void runStageClearScreen() {
     dropOnePendingEvent();
     if (gameContext.gameState != StageClear) return;
     bool frameShown = true;
+    TimeLines timeLines = renderTimeLines();
     while (gameContext.gameState == StageClear) {
         pumpButtons(VolumeButtons::Volume, [&frameShown](ButtonEvent event) {
             if (event.down) handleButton(event.button, frameShown);
@@ -54,6 +95,9 @@ void runStageClearScreen() {
         drawHud();
         drawBoard();
         if (frameShown) blitImage(gameContext.stageClearFrame, nullptr, frameLeft, frameTop);
+        if (frameShown) drawTimeLines(timeLines);
         presentFrame();
     }
+    freeImage(timeLines.time);
+    freeImage(timeLines.best);
 }

@@ -10,6 +10,8 @@ class PuzzleAutoplayer {
   public:
     // Plans the room now on the board; false when the solver finds no covering.
     bool plan(const BoardCells& board, int roomNumber);
+    // Or follows a plan made elsewhere (the game's hints): shape id -> the cells it ends on.
+    void follow(const std::map<int, Shape>& planned) { targets = planned; }
 
     // The button to tap in the next frame, given what the screen shows now; -1 for none.
     int nextButton(const BoardCells& board, int handColumn, int handRow, bool shapeHeld) const;

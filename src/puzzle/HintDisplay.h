@@ -1,0 +1,28 @@
+// The room's hints on screen: asking the solver (HintSearch.h), the answer outlined and
+// blinking in the shape's colour, "thinking" while it searches, "No way on" when stuck.
+#pragma once
+#include "puzzle/Board.h"
+#include "puzzle/HintSearch.h"
+
+// Entering or restarting the room: no hint shown, nothing remembered of the play.
+void startHints();
+// The hint button: asks for the next hint, and marks the room's time as helped.
+void askForHint();
+// After the pick-up action, with the board as it was before it.
+void notePickUpAction(const BoardCells& before);
+// Once a frame: takes an answer that has arrived and counts the blinking down.
+void updateHints();
+// Over the board: the outlines, and the hint's line of text.
+void drawHints();
+// Leaving the room: a search still running is stopped.
+void stopHints();
+
+// What the screen shows now, for tests: the hint (kind Solved when none) and whether the
+// solver is still thinking.
+const Hint& shownHint();
+bool hintThinking();
+// How many answers have arrived since the game started.
+int hintAnswers();
+
+// How long a hint shows: about two seconds.
+constexpr int hintShowFrames = 50;
