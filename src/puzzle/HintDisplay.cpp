@@ -1,6 +1,7 @@
 // Hints on screen: the search runs on its own thread; its answer blinks over the board.
 #include "puzzle/HintDisplay.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "app/GameContext.h"
@@ -18,26 +19,37 @@ int answers = 0;
 
 // A quick answer is there in the frame the button was pressed; a long search goes on while
 // the room shows "thinking".
-constexpr std::chrono::microseconds answerPatience(5000);
+std::chrono::microseconds answerPatience(5000);
 constexpr int lineThickness = 2;
 const SDL_Color thinkingColour = {255, 255, 160, 0};
 
-// The shape's colour: the middle of its block picture.
+Uint32 pixelAt(SDL_Surface* surface, int x, int y) {
+    int bytes = surface->format->BytesPerPixel;
+    Uint8* at = static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * bytes;
+    if (bytes == 4) return *reinterpret_cast<Uint32*>(at);
+    if (bytes == 2) return *reinterpret_cast<Uint16*>(at);
+    return *at;
+}
+
+// The shape's colour: the most colourful pixel of its block picture (the middle holds a pale
+// symbol, the edges a shade).
 Uint32 shapeColour(int shape) {
     SDL_Surface* back = gameContext.backSurface;
     SDL_Surface* block =
         shape >= 1 && shape <= blockImageCount ? gameContext.blockImages[shape - 1] : nullptr;
-    if (!block) return SDL_MapRGB(back->format, 255, 255, 255);
-    Uint8 r, g, b;
-    SDL_LockSurface(block);
-    int bytes = block->format->BytesPerPixel, x = block->w / 2, y = block->h / 2;
-    Uint8* at = static_cast<Uint8*>(block->pixels) + y * block->pitch + x * bytes;
-    Uint32 pixel = bytes == 4   ? *reinterpret_cast<Uint32*>(at)
-                   : bytes == 2 ? *reinterpret_cast<Uint16*>(at)
-                                : *at;
-    SDL_UnlockSurface(block);
-    SDL_GetRGB(pixel, block->format, &r, &g, &b);
-    return SDL_MapRGB(back->format, r, g, b);
+    Uint8 best[3] = {255, 255, 255};
+    int bestChroma = -1;
+    if (block && SDL_LockSurface(block) == 0) {
+        for (int y = 0; y < block->h; ++y)
+            for (int x = 0; x < block->w; ++x) {
+                Uint8 r, g, b;
+                SDL_GetRGB(pixelAt(block, x, y), block->format, &r, &g, &b);
+                int chroma = std::max({r, g, b}) - std::min({r, g, b});
+                if (chroma > bestChroma) bestChroma = chroma, best[0] = r, best[1] = g, best[2] = b;
+            }
+        SDL_UnlockSurface(block);
+    }
+    return SDL_MapRGB(back->format, best[0], best[1], best[2]);
 }
 
 bool inCells(const std::vector<GridCell>& cells, int column, int row) {
@@ -51,16 +63,21 @@ void fill(int x, int y, int w, int h, Uint32 colour) {
     SDL_FillRect(gameContext.backSurface, &rect, colour);
 }
 
-// The outer edges of a set of cells: a line along every side with no cell of the set beyond.
-void outline(const std::vector<GridCell>& cells, Uint32 colour) {
+// The outer edges of a set of cells: a line along every side with no cell of the set beyond,
+// drawn inside the cells (`outside` 0) or just around them (`outside` lineThickness), where
+// a shape's own blocks do not hide a line of their colour.
+void outline(const std::vector<GridCell>& cells, Uint32 colour, int outside) {
+    int length = cellSize + 2 * outside, far = cellSize + outside - lineThickness;
     for (const GridCell& cell : cells) {
         int x = gridLeft + cellSize * cell.column, y = gridTop + cellSize * cell.row;
-        if (!inCells(cells, cell.column, cell.row - 1)) fill(x, y, cellSize, lineThickness, colour);
+        if (!inCells(cells, cell.column, cell.row - 1))
+            fill(x - outside, y - outside, length, lineThickness, colour);
         if (!inCells(cells, cell.column, cell.row + 1))
-            fill(x, y + cellSize - lineThickness, cellSize, lineThickness, colour);
-        if (!inCells(cells, cell.column - 1, cell.row)) fill(x, y, lineThickness, cellSize, colour);
+            fill(x - outside, y + far, length, lineThickness, colour);
+        if (!inCells(cells, cell.column - 1, cell.row))
+            fill(x - outside, y - outside, lineThickness, length, colour);
         if (!inCells(cells, cell.column + 1, cell.row))
-            fill(x + cellSize - lineThickness, y, lineThickness, cellSize, colour);
+            fill(x + far, y - outside, lineThickness, length, colour);
     }
 }
 
@@ -107,16 +124,17 @@ void updateHints() {
 void drawHints() {
     if (worker.busy()) drawCentredTextLine("thinking", hintTextTop, thinkingColour);
     if (framesLeft <= 0) return;
-    bool lit = framesLeft % 10 >= 4; // on six frames, off four
+    bool lit = (hintShowFrames - framesLeft) % 10 < 6; // on six frames from the answer, off four
     if (shown.kind == HintKind::Lift) {
         drawCentredTextLine("No way on: lift this shape", hintTextTop, colorWhite);
-        if (lit) outline(cellsNow(shown.place.shape), shapeColour(shown.place.shape));
+        if (lit)
+            outline(cellsNow(shown.place.shape), shapeColour(shown.place.shape), lineThickness);
         return;
     }
     if (!lit) return;
     Uint32 colour = shapeColour(shown.place.shape);
-    outline(cellsNow(shown.place.shape), colour);
-    outline(shown.place.cells, colour);
+    outline(cellsNow(shown.place.shape), colour, lineThickness);
+    outline(shown.place.cells, colour, 0);
 }
 
 void stopHints() {
@@ -134,4 +152,8 @@ bool hintThinking() {
 
 int hintAnswers() {
     return answers;
+}
+
+void setHintPatience(std::chrono::microseconds patience) {
+    answerPatience = patience;
 }

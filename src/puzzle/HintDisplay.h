@@ -1,6 +1,8 @@
 // The room's hints on screen: asking the solver (HintSearch.h), the answer outlined and
 // blinking in the shape's colour, "thinking" while it searches, "No way on" when stuck.
 #pragma once
+#include <chrono>
+
 #include "puzzle/Board.h"
 #include "puzzle/HintSearch.h"
 
@@ -23,6 +25,10 @@ const Hint& shownHint();
 bool hintThinking();
 // How many answers have arrived since the game started.
 int hintAnswers();
+
+// Test seam: how long a press waits for the answer before the room goes on "thinking" (5 ms;
+// tests without frame pacing wait for every answer so that their frames are always the same).
+void setHintPatience(std::chrono::microseconds patience);
 
 // How long a hint shows: about two seconds.
 constexpr int hintShowFrames = 50;

@@ -105,3 +105,13 @@ TEST_F(IntroScreen, ButtonsEndItAfterTheCurrentFrame) {
 }
 
 } // namespace
+
+namespace {
+// The desktop's hint key belongs to the puzzle room: here, where any button leaves, it is none.
+TEST_F(IntroScreen, TheHintKeyIsNoButtonOutsideThePuzzleRoom) {
+    ScreenRun plain = runScreen(game, Intro, runIntroScreen, ScriptedPad());
+    ScreenRun hinted = runScreen(game, Intro, runIntroScreen, ScriptedPad().tap(3, ButtonHint));
+    EXPECT_EQ(hinted.frames, plain.frames);
+    EXPECT_EQ(hinted.output, plain.output);
+}
+} // namespace

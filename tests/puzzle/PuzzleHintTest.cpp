@@ -1,0 +1,112 @@
+// Hints in the puzzle room: the hinted shape and its target outlined, blinking, and only there;
+// asking again shows another shape; a room with no way on says so and marks the shape to lift.
+// Pictures go to shots/ (and $PENTACOVE_SHOTS when set).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "PuzzleTestRoom.h"
+#include "app/Screens.h"
+#include "puzzle/BoardDrawing.h"
+#include "puzzle/HintDisplay.h"
+
+namespace {
+
+void keepShot(SDL_Surface* surface, const char* name) {
+    ASSERT_NE(surface, nullptr);
+    EXPECT_TRUE(savePng(surface, std::string("shots/") + name));
+    if (const char* dir = std::getenv("PENTACOVE_SHOTS"))
+        savePng(surface, std::string(dir) + "/" + name);
+}
+
+// The back surface at the first frame a hint shows, seven frames later (the outline off) and
+// the hints shown, for a pad that asks at frame 2 (and maybe again later).
+struct HintFrames {
+    SDL_Surface* lit = nullptr;
+    SDL_Surface* dark = nullptr;
+    std::vector<Hint> hints;
+    ~HintFrames() {
+        SDL_FreeSurface(lit);
+        SDL_FreeSurface(dark);
+    }
+};
+
+void watchHints(HintFrames& frames, int room, const ScriptedPad& pad) {
+    gameContext.roomNumber = room;
+    setHintPatience(std::chrono::seconds(10));
+    int answers = hintAnswers(), litFrame = -1;
+    runScreen(Game, runPuzzleScreen, pad, [&](int frame) {
+        if (hintAnswers() != answers) {
+            answers = hintAnswers();
+            frames.hints.push_back(shownHint());
+            if (litFrame < 0) {
+                litFrame = frame;
+                frames.lit = copyBackSurface();
+            }
+        }
+        if (frame == litFrame + 7) frames.dark = copyBackSurface();
+    });
+    setHintPatience(std::chrono::milliseconds(5));
+}
+
+// The screen rectangle of a set of grid cells, widened by `margin` pixels all round.
+SDL_Rect cellsArea(std::vector<GridCell> cells, int margin = 0) {
+    int left = boardColumns, right = 0, top = boardRows, bottom = 0;
+    for (const GridCell& cell : cells) {
+        left = std::min(left, cell.column), right = std::max(right, cell.column);
+        top = std::min(top, cell.row), bottom = std::max(bottom, cell.row);
+    }
+    return {Sint16(gridLeft + cellSize * left - margin), Sint16(gridTop + cellSize * top - margin),
+            Uint16(cellSize * (right - left + 1) + 2 * margin),
+            Uint16(cellSize * (bottom - top + 1) + 2 * margin)};
+}
+
+std::vector<GridCell> cellsOf(int shape) {
+    std::vector<GridCell> cells;
+    for (const auto& [x, y] : gameCells(boardLayer))
+        if (gameContext.board[boardLayer][x][y] == shape) cells.push_back(GridCell{x, y});
+    return cells;
+}
+
+const SDL_Rect wholeScreen = {0, 0, 320, 240};
+
+TEST(PuzzleHints, TheHintedShapeAndItsPlaceBlinkAndAskingAgainShowsTheNext) {
+    HeadlessGame game;
+    HintFrames frames;
+    watchHints(frames, 12, ScriptedPad().tap(2, ButtonHint).tap(40, ButtonR).tap(60, ButtonSelect));
+    ASSERT_EQ(frames.hints.size(), 2u);
+    ASSERT_TRUE(frames.lit && frames.dark);
+    const Hint& hint = frames.hints[0];
+    ASSERT_EQ(hint.kind, HintKind::Place);
+    EXPECT_NE(frames.hints[1].place.shape, hint.place.shape);
+    EXPECT_TRUE(gameContext.roomHinted);
+    // The outline shows on the target and around the shape where it lies, and nowhere else.
+    SDL_Rect target = cellsArea(hint.place.cells), shape = cellsArea(cellsOf(hint.place.shape), 2);
+    EXPECT_GT(differingPixels(frames.lit, frames.dark, target), 2 * cellSize);
+    EXPECT_GT(differingPixels(frames.lit, frames.dark, shape), 2 * cellSize);
+    EXPECT_EQ(differingPixels(frames.lit, frames.dark, wholeScreen),
+              differingPixels(frames.lit, frames.dark, target) +
+                  differingPixels(frames.lit, frames.dark, shape));
+    keepShot(frames.lit, "puzzle-hint.png");
+}
+
+TEST(PuzzleHints, WithNoWayOnTheRoomSaysSoAndMarksTheShapeToLift) {
+    HeadlessGame game;
+    // The straight three stands in the middle of the square: two straight gaps for two corners.
+    writeLevelFile(smallRoomNumber,
+                   {"....................", ".#####....1.........", ".#:3:#....11...2....",
+                    ".#:3:#.........22...", ".#:3:#..............", ".#####.............."});
+    HintFrames frames;
+    watchHints(frames, smallRoomNumber, ScriptedPad().tap(2, ButtonHint).tap(30, ButtonSelect));
+    ASSERT_EQ(frames.hints.size(), 1u);
+    EXPECT_EQ(frames.hints[0].kind, HintKind::Lift);
+    EXPECT_EQ(frames.hints[0].place.shape, 3);
+    ASSERT_TRUE(frames.lit && frames.dark);
+    SDL_Rect marked = cellsArea(cellsOf(3), 2);
+    EXPECT_GT(differingPixels(frames.lit, frames.dark, marked), 2 * cellSize);
+    EXPECT_EQ(differingPixels(frames.lit, frames.dark, wholeScreen),
+              differingPixels(frames.lit, frames.dark, marked)); // the text stays on
+    keepShot(frames.lit, "puzzle-hint-stuck.png");
+}
+} // namespace
