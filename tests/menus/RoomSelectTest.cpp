@@ -1,6 +1,9 @@
 // Room select: the room each cursor walk picks, the edges, leaving, and the cursor's place.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+
 #include "app/AudioIds.h"
 #include "app/Screens.h"
 #include "support/ScreenRun.h"
@@ -83,4 +86,37 @@ TEST_F(RoomSelect, CursorStandsRightOfItsLabel) {
     }
 }
 
+} // namespace
+
+namespace {
+// Solved rooms get a tick left of their label; labels, cursor and the rest stay as they were.
+TEST_F(RoomSelect, SolvedRoomsAreTickedBesideTheirLabelsAndNothingMoves) {
+    SDL_Surface* plain = nullptr;
+    watchFrames([&](int frame) {
+        if (frame == 4) plain = copyBackSurface();
+    });
+    ScriptedPad pad = ScriptedPad().tap(2, ButtonDown).tap(6, ButtonSelect);
+    runScreen(game, StageSelect, runRoomSelect, pad);
+    std::ofstream("besttimes.txt") << "room 1 best 00:01:00 hinted --:--:--\n"
+                                      "room 5 best --:--:-- hinted 00:02:00\n"
+                                      "room 36 best 00:09:00 hinted 00:03:00\n";
+    watchFrames(nullptr);
+    runScreen(game, StageSelect, runRoomSelect, pad); // its last frame stays on the back surface
+    ASSERT_TRUE(plain);
+    // Each tick lies in the gap left of its label: room n's label is at column (n - 1) % 3,
+    // row (n - 1) / 3.
+    int inTicks = 0;
+    for (int room : {1, 5, 36}) {
+        SDL_Rect gap = {Sint16(50 + 82 * ((room - 1) % 3) - 10), Sint16(40 + 14 * ((room - 1) / 3)),
+                        10, 14};
+        int changed = differingPixels(plain, gap);
+        EXPECT_GT(changed, 8) << "room " << room;
+        inTicks += changed;
+    }
+    EXPECT_EQ(differingPixels(plain, {0, 0, 320, 240}), inTicks);
+    EXPECT_TRUE(savePng(gameContext.backSurface, "shots/roomselect-solved.png"));
+    if (const char* dir = std::getenv("PENTACOVE_SHOTS"))
+        savePng(gameContext.backSurface, std::string(dir) + "/roomselect-solved.png");
+    SDL_FreeSurface(plain);
+}
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "PuzzleTestRoom.h"
 #include "app/AudioIds.h"
+#include "app/BestTimes.h"
+#include "app/PlayerFiles.h"
 #include "app/Screens.h"
 #include "platform/Clock.h"
 
@@ -135,6 +137,51 @@ TEST(PuzzleToStageClear, ShowsTheSolvedBoardAndTheStoppedClock) {
     EXPECT_EQ(output, "");
     SDL_FreeSurface(solved);
     SDL_FreeSurface(cleared);
+}
+
+// The solving drop keeps the room's time as the stopped clock shows it; a better time is a new
+// best, shown under the banner with the best so far; a slower one leaves the best as it was.
+TEST(PuzzleToStageClear, KeepsTheTimeAndShowsItWithTheBestUnderTheBanner) {
+    HeadlessGame game;
+    writeLevelFile(smallRoomNumber, smallRoom);
+    gameContext.roomNumber = smallRoomNumber;
+    ScriptedPad pad = ScriptedPad()
+                          .hold(1, 2, ButtonDown)
+                          .tap(4, ButtonA)
+                          .tap(5, ButtonB)
+                          .hold(6, 11, ButtonUpLeft)
+                          .hold(12, 13, ButtonUp)
+                          .tap(15, ButtonA)
+                          .tap(30, ButtonSelect);
+    const struct {
+        int millisecondsAFrame;
+        bool newBest;
+        int best;
+    } solves[] = {{2000, true, 30}, {3000, false, 30}, {1000, true, 15}};
+    SDL_Surface* plain = nullptr;
+    for (const auto& solve : solves) {
+        runScreen(Game, runPuzzleScreen, pad,
+                  [&](int) { advanceFakeClock(solve.millisecondsAFrame); });
+        ASSERT_EQ(gameContext.gameState, StageClear);
+        EXPECT_EQ(gameContext.lastSolve.seconds,
+                  gameContext.roomClockTime - gameContext.roomStartTime);
+        EXPECT_EQ(gameContext.lastSolve.result.newBest, solve.newBest);
+        EXPECT_EQ(gameContext.lastSolve.result.best, solve.best);
+        EXPECT_FALSE(gameContext.lastSolve.hinted);
+        watchFrames([&](int frame) {
+            if (frame == 18 && !plain) plain = copyBackSurface();
+        });
+        runStageClearScreen();
+        watchFrames(nullptr);
+    }
+    // The last screen under the banner differs from the first (a new best of 15 s, not 30 s);
+    // above the banner nothing does.
+    ASSERT_NE(plain, nullptr);
+    SDL_Rect underBanner = {36, 153, 248, 50}, aboveBanner = {0, 20, 320, 89};
+    EXPECT_GT(differingPixels(plain, gameContext.backSurface, underBanner), 0);
+    EXPECT_EQ(differingPixels(plain, gameContext.backSurface, aboveBanner), 0);
+    EXPECT_EQ(loadBestTimes(playerDataFile("besttimes.txt")).rooms[smallRoomNumber].hintFree, 15);
+    SDL_FreeSurface(plain);
 }
 
 } // namespace
