@@ -37,6 +37,23 @@ TEST(Pad, KeysArriveAsConsoleButtonEvents) {
     EXPECT_TRUE(padButtonHeld(ButtonSelect));
 }
 
+// H asks for a hint: no console button and no event, taken once by the screen that asks for
+// it, and dropped at the frame's end when none does.
+TEST(Pad, TheHintKeyIsCountedNotSentAsAnEvent) {
+    HeadlessGame game;
+    pushKey(SDLK_h, true);
+    pushKey(SDLK_h, false);
+    pushKey(SDLK_h, true);
+    EXPECT_EQ(takeEvents(), std::vector<int>{});
+    EXPECT_EQ(takeHintPresses(), 2);
+    EXPECT_EQ(takeHintPresses(), 0);
+    pushKey(SDLK_h, false);
+    pushKey(SDLK_h, true);
+    EXPECT_EQ(takeEvents(), std::vector<int>{});
+    padFrameEnd();
+    EXPECT_EQ(takeHintPresses(), 0);
+}
+
 TEST(Pad, TwoArrowsMakeTheDiagonalNotTwoButtons) {
     HeadlessGame game;
     pushKey(SDLK_UP, true);

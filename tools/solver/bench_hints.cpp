@@ -88,10 +88,10 @@ void fillAtRandom(BoardCells& board, int room, int count, std::mt19937& random,
 int main(int argc, char** argv) {
     int boardsPerRoom = argc > 1 ? std::atoi(argv[1]) : 200;
     std::mt19937 random(argc > 2 ? std::atoi(argv[2]) : 16);
-    std::printf("%-5s %7s %7s %10s %10s %10s %12s\n", "room", "boards", "stuck", "mean ms",
-                "worst ms", "start ms", "worst nodes");
+    std::printf("%-5s %7s %7s %9s %10s %10s %10s %12s\n", "room", "boards", "stuck", "over 5ms",
+                "mean ms", "worst ms", "start ms", "worst nodes");
     double worstOverall = 0, total = 0;
-    int boards = 0;
+    int boards = 0, slowBoards = 0;
     for (int room = 1; room <= 36; ++room) {
         char path[64];
         std::snprintf(path, sizeof path, "./levels/level%d.lev", room);
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
         Timing first = timeHint(start, room, PlayMemory{});
         double worst = first.seconds, sum = first.seconds;
         uint64_t worstNodes = first.nodes;
-        int stuck = 0;
+        int stuck = 0, slow = first.seconds > 0.005;
         for (int i = 0; i < boardsPerRoom; ++i) {
             BoardCells board;
             std::copy(&start[0][0][0], &start[0][0][0] + 2 * boardColumns * boardRows,
@@ -116,15 +116,17 @@ int main(int argc, char** argv) {
             worstNodes = std::max(worstNodes, timing.nodes);
             sum += timing.seconds;
             stuck += timing.kind == HintKind::Lift;
+            slow += timing.seconds > 0.005;
         }
-        std::printf("%-5d %7d %7d %10.3f %10.3f %10.3f %12llu\n", room, boardsPerRoom + 1, stuck,
-                    1000 * sum / (boardsPerRoom + 1), 1000 * worst, 1000 * first.seconds,
-                    (unsigned long long)worstNodes);
+        std::printf("%-5d %7d %7d %9d %10.3f %10.3f %10.3f %12llu\n", room, boardsPerRoom + 1,
+                    stuck, slow, 1000 * sum / (boardsPerRoom + 1), 1000 * worst,
+                    1000 * first.seconds, (unsigned long long)worstNodes);
         worstOverall = std::max(worstOverall, worst);
         total += sum;
         boards += boardsPerRoom + 1;
+        slowBoards += slow;
     }
-    std::printf("all rooms: %d boards, mean %.3f ms, worst %.3f ms\n", boards,
-                1000 * total / boards, 1000 * worstOverall);
+    std::printf("all rooms: %d boards, %d over 5 ms, mean %.3f ms, worst %.3f ms\n", boards,
+                slowBoards, 1000 * total / boards, 1000 * worstOverall);
     return 0;
 }
