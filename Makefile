@@ -36,6 +36,7 @@ fuzz: deps
 	bash tools/fuzz/run-fuzzers.sh $(FUZZ_SECONDS) $(CURDIR)/$(BUILD)-fuzz
 
 bench: build
+	@bash tools/install-deps.sh --bench
 	cmake --build $(BUILD) --target bench
 
 clean:

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its content tools and its tests need, only when missing.
-# With --armhf, also the cross toolchain, qemu and the armhf libraries of `make test-armhf`.
+# With --armhf, also the cross toolchain, qemu and the armhf libraries of `make test-armhf`;
+# with --bench, also what the benchmarks need.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
@@ -23,6 +24,8 @@ if [ "${1:-}" = "--armhf" ]; then
     libsdl-mixer1.2:armhf
   )
 fi
+# `--bench` adds what only the benchmarks need: an X server for the window benchmark.
+[ "${1:-}" = "--bench" ] && packages+=(xvfb)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 
 #include "app/GameContext.h"
@@ -41,9 +42,9 @@ StartOptions screenOptions;
 StartedUpTo screensReached = StartedUpTo::Nothing;
 } // namespace
 
-void startScreens() {
+void startScreens(const StartOptions& options) {
     resetGameContext();
-    screenOptions = benchStartOptions();
+    screenOptions = options;
     screenOptions.audioFails = true;
     screenOptions.saveSettingsAtEnd = false;
     screenOptions.quitOnSignals = false;
@@ -65,4 +66,29 @@ void runQuietly(const std::function<void()>& run) {
     fflush(stdout);
     dup2(saved, STDOUT_FILENO);
     close(saved);
+}
+
+void startInGameDirectory(char** argv) {
+    if (access("graphics/hand.png", R_OK) == 0) return;
+    if (chdir(RUN_DIR) != 0) return;
+    execv("/proc/self/exe", argv);
+}
+
+std::string selfPath() {
+    char self[PATH_MAX] = {};
+    ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    return length > 0 ? std::string(self, length) : std::string();
+}
+
+std::string runCommand(const std::string& command) {
+    FILE* child = popen(command.c_str(), "r");
+    if (!child) return "";
+    std::string line;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, child))
+        line += buffer;
+    pclose(child);
+    while (!line.empty() && line.back() == '\n')
+        line.pop_back();
+    return line;
 }

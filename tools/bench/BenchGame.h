@@ -25,9 +25,18 @@ StartOptions benchStartOptions();
 // The game's own start-up without the state loop (display, back surface, pad, sounds, music,
 // settings, pictures, font), and its shut-down without writing settings. Audio stays closed:
 // the mixer runs on its own thread and would blur the cost of the frame being measured.
-void startScreens();
+// `options` may change the drivers, scale, clock and pacing (the window benchmark does).
+void startScreens(const StartOptions& options = benchStartOptions());
 void stopScreens();
 
 // Runs `run` with standard output sent to /dev/null: the game reports its progress there, and
 // a benchmark's output is only its table.
 void runQuietly(const std::function<void()>& run);
+
+// The hand cursor loads its picture before main, from the working directory, as in the game:
+// a benchmark has to start in the game's directory, and moves there (again) if it was not.
+void startInGameDirectory(char** argv);
+
+// This executable's path, and a shell command's standard output without its last newline.
+std::string selfPath();
+std::string runCommand(const std::string& command);

@@ -101,18 +101,7 @@ int runReplayChild(const std::string& replayPath) {
 }
 
 std::string runChild(const std::string& arguments) {
-    char self[PATH_MAX] = {};
-    ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length <= 0) return "";
-    std::string command = "'" + std::string(self, length) + "' " + arguments;
-    FILE* child = popen(command.c_str(), "r");
-    if (!child) return "";
-    std::string line;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, child))
-        line += buffer;
-    pclose(child);
-    while (!line.empty() && line.back() == '\n')
-        line.pop_back();
-    return line;
+    std::string self = selfPath();
+    if (self.empty()) return "";
+    return runCommand("'" + self + "' " + arguments);
 }

@@ -56,8 +56,8 @@ const std::vector<ScreenCase>& partCases() {
          presentOnly},
         {"bg-loaded", "a 320x240 picture as loaded (palette PNG), then presenting", 0, 20,
          pictureAsLoaded},
-        {"bg-display", "the same picture converted to the display format, then presenting", 0,
-         20, pictureInDisplayFormat},
+        {"bg-display", "the same picture converted to the display format, then presenting", 0, 20,
+         pictureInDisplayFormat},
         {"text", "one short text (\"Room 36\") rendered and blitted, then presenting", 0, 20,
          oneText},
     };

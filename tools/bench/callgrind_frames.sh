@@ -17,7 +17,9 @@ if [ ${#screens[@]} -eq 0 ]; then
   mapfile -t screens < <("$bench" --list | cut -d' ' -f1)
   screens+=(startup)
 fi
-aim=1000000
+# The aim for a screen's own drawing (presenting apart); the console's whole budget is a frame
+# of 40 ms (25 frames a second), about 8 million instructions at its 200 MHz.
+aim=500000
 work=$(mktemp -d /tmp/pentacove-callgrind-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
@@ -42,7 +44,7 @@ instructions() {
 ratio() { awk -v n="$1" -v a="$aim" 'BEGIN { printf "%.2f", n / a }'; }
 
 printf '%-11s %4s %14s %14s %12s %12s %12s %7s\n' screen K "I(K)" "I(2K)" \
-  instr/frame presenting drawing "vs 1M"
+  instr/frame presenting drawing "vs 0.5M"
 for screen in "${screens[@]}"; do
   [ "$screen" = startup ] && continue
   k=${frames[$screen]:?no screen called $screen}
@@ -51,7 +53,7 @@ for screen in "${screens[@]}"; do
   perFrame=$(( (two - one) / k ))
   presenting=$(( (twoPresent - onePresent) / k ))
   printf '%-11s %4d %14d %14d %12d %12d %12d %6sx\n' "$screen" "$k" "$one" "$two" "$perFrame" \
-    "$presenting" $((perFrame - presenting)) "$(ratio "$perFrame")"
+    "$presenting" $((perFrame - presenting)) "$(ratio $((perFrame - presenting)))"
 done
 
 # Start-up: every instruction from the process's start to the first presented frame.

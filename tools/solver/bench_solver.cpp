@@ -1,4 +1,5 @@
 // Times the solver on the classic five-block-shape regions and prints one table.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -52,19 +53,47 @@ const char* modeName(CoverMode mode) {
     }
 }
 
+// Each case runs this many times; the table gives the fastest and the median run.
+constexpr int runsPerCase = 5;
+
+// The all-solutions count of a symmetry-cut search is the reduced count times the region's
+// symmetries, not an enumeration: such a row has no time of its own for "all".
+const char* allCountSource(CoverMode mode) {
+    switch (mode) {
+    case CoverMode::CountAll:
+        return "counted";
+    case CoverMode::FirstOnly:
+        return "-";
+    default:
+        return "derived";
+    }
+}
+
+void printCase(const BenchCase& bench) {
+    std::vector<double> seconds;
+    CoverResult result;
+    for (int run = 0; run < runsPerCase; ++run) {
+        auto start = std::chrono::steady_clock::now();
+        result = solveCover(bench.region, bench.pieces, bench.mode);
+        seconds.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(seconds.begin(), seconds.end());
+    std::printf("%-30s %-7zu %-15s %10llu %10llu %-8s %12llu %9.4f %9.4f\n", bench.name.c_str(),
+                bench.pieces.size(), modeName(bench.mode), (unsigned long long)result.solutions,
+                (unsigned long long)result.allSolutions, allCountSource(bench.mode),
+                (unsigned long long)result.nodes, seconds.front(), seconds[seconds.size() / 2]);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main() {
-    std::printf("%-30s %-7s %-15s %10s %10s %12s %10s\n", "region", "pieces", "mode", "solutions",
-                "all", "nodes", "seconds");
-    for (const BenchCase& bench : benchCases()) {
-        auto start = std::chrono::steady_clock::now();
-        CoverResult result = solveCover(bench.region, bench.pieces, bench.mode);
-        std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        std::printf("%-30s %-7zu %-15s %10llu %10llu %12llu %10.3f\n", bench.name.c_str(),
-                    bench.pieces.size(), modeName(bench.mode), (unsigned long long)result.solutions,
-                    (unsigned long long)result.allSolutions, (unsigned long long)result.nodes,
-                    elapsed.count());
-    }
+    std::printf("seconds are wall-clock for the row's own mode, fastest and median of %d runs\n",
+                runsPerCase);
+    std::printf("%-30s %-7s %-15s %10s %10s %-8s %12s %9s %9s\n", "region", "pieces", "mode",
+                "solutions", "all", "all is", "nodes", "min_s", "median_s");
+    for (const BenchCase& bench : benchCases())
+        printCase(bench);
     return 0;
 }

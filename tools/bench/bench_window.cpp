@@ -1,0 +1,202 @@
+// CPU a core spends on the game while a player looks at each screen, in the real 3x window on
+// an X server (an Xvfb the benchmark starts itself) beside SDL's dummy video driver:
+//   bench_window                  every screen, then the game binary idle on its title
+//   bench_window --seconds N      N seconds of play measured per run (default 4)
+//   bench_window --screen NAME    one screen only
+//   bench_window --no-game        skip the game binary
+// Every run is a child process of its own at the game's frame pace (25 frames a second) and
+// window scale, on the real clock; the figure is the process's CPU time (all its threads,
+// getrusage or /proc/PID/stat) per second of play.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "BenchGame.h"
+#include "GameRuns.h"
+#include "ScreenCases.h"
+#include "XvfbServer.h"
+#include "app/GameContext.h"
+#include "platform/Frame.h"
+#include "platform/Window.h"
+
+namespace {
+
+// Frames let go by after a screen's own warm-up while the window maps and settles.
+constexpr int settleFrames = 25;
+constexpr int framesPerSecond = 1000 / framePeriodMs;
+// The game binary is measured from this many seconds after its start (the intro is over).
+constexpr int gameSettleSeconds = 3;
+
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// In the child: the screen at the game's pace in the window SDL_VIDEODRIVER names; prints
+// "CPU-seconds wall-seconds" of the measured frames.
+int runScreenChild(const std::string& name, int seconds) {
+    const ScreenCase* screenCase = findScreenCase(name);
+    if (!screenCase) return 2;
+    BenchRunDir dir;
+    // As the game runs: its window scale, paced, the real clock, the driver the parent named.
+    StartOptions options = benchStartOptions();
+    options.windowScale = defaultWindowScale;
+    options.framePacing = true;
+    options.fakeClock = false;
+    options.videoDriver = nullptr;
+    options.audioDriver = nullptr;
+    startScreens(options);
+    int first = screenCase->warmUp + settleFrames, last = first + seconds * framesPerSecond;
+    int seen = 0;
+    double cpuStart = 0, wallStart = 0, cpu = 0, wall = 0;
+    setFrameObserver([&](int) {
+        if (++seen == first) {
+            cpuStart = processCpuSeconds();
+            wallStart = steadySeconds();
+        } else if (seen == last) {
+            cpu = processCpuSeconds() - cpuStart;
+            wall = steadySeconds() - wallStart;
+            gameContext.gameState = Quit;
+        }
+    });
+    while (seen < last) {
+        int before = seen;
+        runQuietly(screenCase->enter);
+        if (seen == before) break;
+    }
+    setFrameObserver(nullptr);
+    runQuietly(stopScreens);
+    printf("%.4f %.4f\n", cpu, wall);
+    return 0;
+}
+
+// Percent of a core from a child's "CPU-seconds wall-seconds" line.
+double percentOfCore(const std::string& line) {
+    double cpu = 0, wall = 0;
+    if (sscanf(line.c_str(), "%lf %lf", &cpu, &wall) != 2 || wall <= 0) return -1;
+    return 100.0 * cpu / wall;
+}
+
+std::string childCommand(const std::string& driver, const std::string& display,
+                         const std::string& arguments) {
+    std::string env = "SDL_VIDEODRIVER=" + driver + " SDL_AUDIODRIVER=dummy";
+    if (!display.empty()) env += " DISPLAY=" + display;
+    return "env " + env + " '" + selfPath() + "' " + arguments;
+}
+
+double measureScreen(const std::string& name, int seconds, const std::string& driver,
+                     const std::string& display) {
+    std::string arguments = "--child " + name + " " + std::to_string(seconds);
+    return percentOfCore(runCommand(childCommand(driver, display, arguments)));
+}
+
+// CPU seconds (all threads) a process has used so far, from /proc/PID/stat.
+double cpuSecondsOf(pid_t pid) {
+    std::string path = "/proc/" + std::to_string(pid) + "/stat";
+    FILE* file = fopen(path.c_str(), "r");
+    if (!file) return 0;
+    char line[1024] = {};
+    size_t length = fread(line, 1, sizeof line - 1, file);
+    fclose(file);
+    line[length] = '\0';
+    // The fields after the command's name, which is in parentheses and may hold spaces.
+    const char* rest = strrchr(line, ')');
+    unsigned long user = 0, system = 0;
+    if (!rest || sscanf(rest + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user,
+                        &system) != 2)
+        return 0;
+    return static_cast<double>(user + system) / sysconf(_SC_CLK_TCK);
+}
+
+// The game binary itself, untouched, left on its title screen with no input.
+double measureGameBinary(int seconds, const std::string& driver, const std::string& display) {
+    BenchRunDir dir;
+    pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+        if (!freopen("/dev/null", "w", stdout)) _exit(127);
+        execl(GAME_BINARY, GAME_BINARY, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    sleep(gameSettleSeconds);
+    double cpuStart = cpuSecondsOf(pid), wallStart = steadySeconds();
+    sleep(seconds);
+    double cpu = cpuSecondsOf(pid) - cpuStart, wall = steadySeconds() - wallStart;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    return 100.0 * cpu / wall;
+}
+
+void printRow(const char* name, double x11, double dummy, const char* shows) {
+    printf("%-11s %12.2f %12.2f  %s\n", name, x11, dummy, shows);
+    fflush(stdout);
+}
+
+int runTable(const std::string& only, int seconds, bool withGame) {
+    XvfbServer xvfb;
+    if (!xvfb.start()) {
+        fprintf(stderr, "bench_window: could not start Xvfb (tools/install-deps.sh --bench)\n");
+        return 1;
+    }
+    printf("CPU of a core per second of play, %d s measured per run, window scale %d, frame "
+           "pace %d ms; x11 is the window on Xvfb %s, dummy is SDL's dummy video driver; audio "
+           "closed in the screen rows, on SDL's dummy audio driver in the game row\n",
+           seconds, defaultWindowScale, framePeriodMs, xvfb.display().c_str());
+    printf("%-11s %12s %12s  %s\n", "screen", "x11_%core", "dummy_%core", "measured frames show");
+    for (const ScreenCase& screenCase : screenCases()) {
+        if (!only.empty() && only != screenCase.name) continue;
+        double x11 = measureScreen(screenCase.name, seconds, "x11", xvfb.display());
+        double dummy = measureScreen(screenCase.name, seconds, "dummy", "");
+        printRow(screenCase.name, x11, dummy, screenCase.shows);
+    }
+    if (withGame)
+        printRow("game", measureGameBinary(seconds, "x11", xvfb.display()),
+                 measureGameBinary(seconds, "dummy", ""),
+                 "the game binary itself, idle on its title screen after the intro");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    startInGameDirectory(argv);
+    std::string only;
+    int seconds = 4;
+    bool withGame = true;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (arg == "--child" && i + 2 < argc) return runScreenChild(argv[i + 1], atoi(argv[i + 2]));
+        if (arg == "--seconds" && hasValue) {
+            seconds = atoi(argv[++i]);
+        } else if (arg == "--screen" && hasValue) {
+            only = argv[++i];
+            withGame = false;
+        } else if (arg == "--no-game") {
+            withGame = false;
+        } else {
+            fprintf(stderr, "usage: %s [--seconds N] [--screen NAME] [--no-game]\n", argv[0]);
+            return 2;
+        }
+    }
+    if (seconds < 1) seconds = 1;
+    return runTable(only, seconds, withGame);
+}
