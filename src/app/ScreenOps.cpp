@@ -8,6 +8,7 @@
 #include "app/GameContext.h"
 #include "app/RegularFile.h"
 #include "platform/Frame.h"
+#include "platform/PresentedFrame.h"
 #include "platform/Window.h"
 
 namespace {
@@ -124,7 +125,10 @@ void stopSounds() {
 
 void presentFrame() {
     SDL_Surface* screen = gameContext.screen;
-    if (screen) {
+    // A frame that shows the picture already in the window is not presented again: on a
+    // desktop presenting costs more than most screens' own drawing.
+    if (screen && frameNeedsPresenting(gameContext.backSurface, gameContext.screenOffsetX,
+                                       gameContext.screenOffsetY)) {
         SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
         SDL_Rect place = {static_cast<Sint16>(gameContext.screenOffsetX),
                           static_cast<Sint16>(gameContext.screenOffsetY), 0, 0};

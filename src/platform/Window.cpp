@@ -1,6 +1,8 @@
 // Desktop window with integer nearest-neighbour scaling and a fullscreen toggle.
 #include "platform/Window.h"
 
+#include "platform/PresentedFrame.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -51,6 +53,7 @@ SDL_Surface* openDisplay(int width, int height, int bitsPerPixel) {
     logicalHeight = height;
     logicalBits = bitsPerPixel;
     window = setWindowMode();
+    forgetPresentedFrame();
     if (!window) return nullptr;
     SDL_WM_SetCaption("Pentacove", "Pentacove");
     if (windowScale == 1) return window;
@@ -78,6 +81,7 @@ void flipDisplay(SDL_Surface* screen) {
 void toggleFullscreen() {
     if (!window) return;
     fullscreen = !fullscreen;
+    forgetPresentedFrame();
     if (SDL_WM_ToggleFullScreen(window)) return;
     // Without scaling the game draws straight into the window surface, which must not change.
     if (windowScale == 1) return;

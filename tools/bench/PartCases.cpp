@@ -2,6 +2,7 @@
 #include "PartCases.h"
 
 #include <SDL/SDL.h>
+#include <SDL/SDL_image.h>
 
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
@@ -28,16 +29,23 @@ void presentOnly() {
     loopFrames([] {});
 }
 
+// One pixel changes in every frame, so that every frame is presented.
+void presentChanged() {
+    Uint16 value = 0;
+    loopFrames([&] {
+        SDL_Surface* back = gameContext.backSurface;
+        static_cast<Uint16*>(back->pixels)[0] = ++value;
+    });
+}
+
 void pictureAsLoaded() {
-    SDL_Surface* picture = loadImage(paperPicture);
+    SDL_Surface* picture = IMG_Load(paperPicture);
     loopFrames([&] { blitImage(picture, nullptr, 0, 0); });
     freeImage(picture);
 }
 
 void pictureInDisplayFormat() {
-    SDL_Surface* loaded = loadImage(paperPicture);
-    SDL_Surface* picture = loaded ? SDL_DisplayFormat(loaded) : nullptr;
-    freeImage(loaded);
+    SDL_Surface* picture = loadImage(paperPicture);
     loopFrames([&] { blitImage(picture, nullptr, 0, 0); });
     freeImage(picture);
 }
@@ -52,11 +60,14 @@ void oneText() {
 
 const std::vector<ScreenCase>& partCases() {
     static const std::vector<ScreenCase> cases = {
-        {"present", "presenting alone: the back surface onto the display and the window", 0, 20,
-         presentOnly},
+        {"present", "an unchanged back surface: compared with the last picture, not presented", 0,
+         20, presentOnly},
+        {"present-new", "a back surface with one pixel changed: presented to the window", 0, 20,
+         presentChanged},
         {"bg-loaded", "a 320x240 picture as loaded (palette PNG), then presenting", 0, 20,
          pictureAsLoaded},
-        {"bg-display", "the same picture converted to the display format, then presenting", 0, 20,
+        {"bg-display",
+         "the same picture as the game loads it (in the display format), then presenting", 0, 20,
          pictureInDisplayFormat},
         {"text", "one short text (\"Room 36\") rendered and blitted, then presenting", 0, 20,
          oneText},

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,8 @@ bool XvfbServer::start() {
     if (pid < 0) return false;
     if (pid == 0) {
         close(ready[0]);
+        // The server goes when the benchmark goes, even when it is interrupted.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
