@@ -121,6 +121,7 @@ StartedUpTo startGame(const StartOptions& options) {
     applyOptions(options);
     settingsSavedAtEnd = options.saveSettingsAtEnd;
     padPrepare();
+    windowPrepare();
     setQuitHandler(quitFromWindow);
     if (options.quitOnSignals) catchQuitSignals();
     // The console always has its sound chip; a desktop may have no audio device at all, and

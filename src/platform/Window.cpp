@@ -1,10 +1,11 @@
 // Desktop window with integer nearest-neighbour scaling and a fullscreen toggle.
 #include "platform/Window.h"
 
-#include "platform/PresentedFrame.h"
-
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <string>
+
+#include "platform/PresentedFrame.h"
 
 namespace {
 int windowScale = defaultWindowScale;
@@ -14,32 +15,20 @@ int logicalWidth = 0;
 int logicalHeight = 0;
 int logicalBits = 16;
 
+// The game draws onto a surface of the console's size; the SDL 1.2 compatibility layer shows
+// it in a window `windowScale` times larger, scaled by SDL 2's renderer with nearest-neighbour
+// pixels, which costs far less than copying the larger picture by hand in every frame.
 SDL_Surface* setWindowMode() {
+    setenv("SDL12COMPAT_WINDOW_SCALING", std::to_string(windowScale).c_str(), 1);
     Uint32 flags = SDL_SWSURFACE | (fullscreen ? SDL_FULLSCREEN : 0);
-    return SDL_SetVideoMode(logicalWidth * windowScale, logicalHeight * windowScale, logicalBits,
-                            flags);
-}
-
-// Copies one row of source pixels into a window row, each pixel repeated `scale` times.
-template <typename Pixel> void scaleRow(const Pixel* source, Pixel* target, int width, int scale) {
-    for (int x = 0; x < width; ++x)
-        for (int k = 0; k < scale; ++k)
-            *target++ = source[x];
-}
-
-template <typename Pixel> void scaleSurface(SDL_Surface* source, SDL_Surface* target, int scale) {
-    for (int y = 0; y < source->h; ++y) {
-        auto* sourceRow =
-            reinterpret_cast<const Pixel*>(static_cast<Uint8*>(source->pixels) + y * source->pitch);
-        auto* firstRow = reinterpret_cast<Pixel*>(static_cast<Uint8*>(target->pixels) +
-                                                  y * scale * target->pitch);
-        scaleRow(sourceRow, firstRow, source->w, scale);
-        for (int k = 1; k < scale; ++k)
-            memcpy(static_cast<Uint8*>(target->pixels) + (y * scale + k) * target->pitch, firstRow,
-                   source->w * scale * sizeof(Pixel));
-    }
+    return SDL_SetVideoMode(logicalWidth, logicalHeight, logicalBits, flags);
 }
 } // namespace
+
+// The compatibility layer takes its scaling method when SDL starts, not with the window.
+void windowPrepare() {
+    setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 0);
+}
 
 void setWindowScale(int scale) {
     windowScale = scale < 1 ? 1 : scale;
@@ -56,25 +45,11 @@ SDL_Surface* openDisplay(int width, int height, int bitsPerPixel) {
     forgetPresentedFrame();
     if (!window) return nullptr;
     SDL_WM_SetCaption("Pentacove", "Pentacove");
-    if (windowScale == 1) return window;
-    SDL_PixelFormat* format = window->format;
-    return SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, format->BitsPerPixel, format->Rmask,
-                                format->Gmask, format->Bmask, format->Amask);
+    return window;
 }
 
 void flipDisplay(SDL_Surface* screen) {
     if (!window || !screen) return;
-    if (screen == window) {
-        SDL_Flip(window);
-        return;
-    }
-    if (SDL_MUSTLOCK(window)) SDL_LockSurface(window);
-    int bytes = screen->format->BytesPerPixel;
-    if (bytes == window->format->BytesPerPixel && bytes == 2)
-        scaleSurface<Uint16>(screen, window, windowScale);
-    else if (bytes == window->format->BytesPerPixel && bytes == 4)
-        scaleSurface<Uint32>(screen, window, windowScale);
-    if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);
     SDL_Flip(window);
 }
 
@@ -83,11 +58,7 @@ void toggleFullscreen() {
     fullscreen = !fullscreen;
     forgetPresentedFrame();
     if (SDL_WM_ToggleFullScreen(window)) return;
-    // Without scaling the game draws straight into the window surface, which must not change.
-    if (windowScale == 1) return;
-    SDL_Surface* reopened = setWindowMode();
-    if (reopened)
-        window = reopened;
-    else
-        fprintf(stderr, "pentacove: could not switch fullscreen: %s\n", SDL_GetError());
+    // The game draws straight into the window surface, which must stay the same surface.
+    fullscreen = !fullscreen;
+    fprintf(stderr, "pentacove: could not switch fullscreen: %s\n", SDL_GetError());
 }

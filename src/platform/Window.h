@@ -7,6 +7,9 @@
 // larger and shows that surface with nearest-neighbour pixels.
 SDL_Surface* openDisplay(int width, int height, int bitsPerPixel);
 
+// Before SDL starts: the window's pixels are to be scaled nearest-neighbour.
+void windowPrepare();
+
 // Shows the game's screen surface in the window (the console's SDL_Flip).
 void flipDisplay(SDL_Surface* screen);
 

@@ -4,6 +4,7 @@
 //   bench_window --seconds N      N seconds of play measured per run (default 4)
 //   bench_window --screen NAME    one screen only
 //   bench_window --no-game        skip the game binary
+//   bench_window --game PATH      measure that game binary instead of the one built beside
 // Every run is a child process of its own at the game's frame pace (25 frames a second) and
 // window scale, on the real clock; the figure is the process's CPU time (all its threads,
 // getrusage or /proc/PID/stat) per second of play.
@@ -32,8 +33,9 @@ namespace {
 // Frames let go by after a screen's own warm-up while the window maps and settles.
 constexpr int settleFrames = 25;
 constexpr int framesPerSecond = 1000 / framePeriodMs;
-// The game binary is measured from this many seconds after its start (the intro is over).
-constexpr int gameSettleSeconds = 3;
+// The game binary is measured from this many seconds after its start: its intro (three wipes
+// and two logos held for two seconds each) is over by then.
+constexpr int gameSettleSeconds = 8;
 
 double processCpuSeconds() {
     rusage usage{};
@@ -124,7 +126,8 @@ double cpuSecondsOf(pid_t pid) {
 }
 
 // The game binary itself, untouched, left on its title screen with no input.
-double measureGameBinary(int seconds, const std::string& driver, const std::string& display) {
+double measureGameBinary(const std::string& binary, int seconds, const std::string& driver,
+                         const std::string& display) {
     BenchRunDir dir;
     pid_t pid = fork();
     if (pid < 0) return -1;
@@ -133,7 +136,7 @@ double measureGameBinary(int seconds, const std::string& driver, const std::stri
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
         if (!freopen("/dev/null", "w", stdout)) _exit(127);
-        execl(GAME_BINARY, GAME_BINARY, static_cast<char*>(nullptr));
+        execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     sleep(gameSettleSeconds);
@@ -150,7 +153,16 @@ void printRow(const char* name, double x11, double dummy, const char* shows) {
     fflush(stdout);
 }
 
-int runTable(const std::string& only, int seconds, bool withGame) {
+struct WindowOptions {
+    std::string only;
+    int seconds = 4;
+    bool withGame = true;
+    std::string game = GAME_BINARY;
+};
+
+int runTable(const WindowOptions& options) {
+    const std::string& only = options.only;
+    int seconds = options.seconds;
     XvfbServer xvfb;
     if (!xvfb.start()) {
         fprintf(stderr, "bench_window: could not start Xvfb (tools/install-deps.sh --bench)\n");
@@ -167,9 +179,9 @@ int runTable(const std::string& only, int seconds, bool withGame) {
         double dummy = measureScreen(screenCase.name, seconds, "dummy", "");
         printRow(screenCase.name, x11, dummy, screenCase.shows);
     }
-    if (withGame)
-        printRow("game", measureGameBinary(seconds, "x11", xvfb.display()),
-                 measureGameBinary(seconds, "dummy", ""),
+    if (options.withGame)
+        printRow("game", measureGameBinary(options.game, seconds, "x11", xvfb.display()),
+                 measureGameBinary(options.game, seconds, "dummy", ""),
                  "the game binary itself, idle on its title screen after the intro");
     return 0;
 }
@@ -178,25 +190,26 @@ int runTable(const std::string& only, int seconds, bool withGame) {
 
 int main(int argc, char** argv) {
     startInGameDirectory(argv);
-    std::string only;
-    int seconds = 4;
-    bool withGame = true;
+    WindowOptions options;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         bool hasValue = i + 1 < argc;
         if (arg == "--child" && i + 2 < argc) return runScreenChild(argv[i + 1], atoi(argv[i + 2]));
         if (arg == "--seconds" && hasValue) {
-            seconds = atoi(argv[++i]);
+            options.seconds = atoi(argv[++i]);
         } else if (arg == "--screen" && hasValue) {
-            only = argv[++i];
-            withGame = false;
+            options.only = argv[++i];
+            options.withGame = false;
+        } else if (arg == "--game" && hasValue) {
+            options.game = argv[++i];
         } else if (arg == "--no-game") {
-            withGame = false;
+            options.withGame = false;
         } else {
-            fprintf(stderr, "usage: %s [--seconds N] [--screen NAME] [--no-game]\n", argv[0]);
+            fprintf(stderr, "usage: %s [--seconds N] [--screen NAME] [--no-game] [--game PATH]\n",
+                    argv[0]);
             return 2;
         }
     }
-    if (seconds < 1) seconds = 1;
-    return runTable(only, seconds, withGame);
+    if (options.seconds < 1) options.seconds = 1;
+    return runTable(options);
 }

@@ -26,34 +26,42 @@ trap 'rm -rf "$work"' EXIT
 # The game's directory: the hand cursor loads its picture from there before main.
 cd "$("$bench" --run-dir)"
 
-# screen frames -> "total present": instructions collected in the measured frames, and the
-# part of them spent presenting (flipDisplay: on a desktop, sdl12-compat hands the 16-bit
-# picture to SDL 2 as a 32-bit texture).
+# screen frames -> "total present flip": instructions collected in the measured frames, the
+# part of them spent presenting (presentFrame: comparing the back surface with the picture in
+# the window and, when it differs, placing it and flipping) and, of that, the flips alone
+# (flipDisplay: on a desktop, sdl12-compat hands the 16-bit picture to SDL 2 as a texture).
 instructions() {
   local out="$work/$1-$2.out"
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy valgrind --tool=callgrind --instr-atstart=no \
     --collect-atstart=no --callgrind-out-file="$out" "$bench" --screen "$1" --frames "$2" \
     >/dev/null 2>"$work/$1-$2.log" || { cat "$work/$1-$2.log" >&2; return 1; }
-  local total present
+  local total annotated
   total=$(awk '/^(summary|totals):/ { print $2; exit }' "$out")
-  present=$(callgrind_annotate --inclusive=yes --threshold=100 "$out" 2>/dev/null |
-    awk '/:flipDisplay\(/ && !seen { seen = 1; gsub(",", "", $1); print $1 }')
-  echo "$total ${present:-0}"
+  annotated=$(callgrind_annotate --inclusive=yes --threshold=100 "$out" 2>/dev/null)
+  echo "$total $(inclusive "$annotated" presentFrame) $(inclusive "$annotated" flipDisplay)"
+}
+
+# The inclusive count of one function in callgrind_annotate's output (0 when never called).
+inclusive() {
+  awk -v name=":$2\\(" '$0 ~ name && !seen { seen = 1; gsub(",", "", $1); print $1 }
+    END { if (!seen) print 0 }' <<<"$1"
 }
 
 ratio() { awk -v n="$1" -v a="$aim" 'BEGIN { printf "%.2f", n / a }'; }
 
-printf '%-11s %4s %14s %14s %12s %12s %12s %7s\n' screen K "I(K)" "I(2K)" \
-  instr/frame presenting drawing "vs 0.5M"
+printf '%-11s %4s %14s %14s %12s %12s %12s %12s %7s\n' screen K "I(K)" "I(2K)" \
+  instr/frame presenting "of it flips" drawing "vs 0.5M"
 for screen in "${screens[@]}"; do
   [ "$screen" = startup ] && continue
   k=${frames[$screen]:?no screen called $screen}
-  read -r one onePresent < <(instructions "$screen" "$k")
-  read -r two twoPresent < <(instructions "$screen" $((2 * k)))
+  read -r one onePresent oneFlip < <(instructions "$screen" "$k")
+  read -r two twoPresent twoFlip < <(instructions "$screen" $((2 * k)))
   perFrame=$(( (two - one) / k ))
   presenting=$(( (twoPresent - onePresent) / k ))
-  printf '%-11s %4d %14d %14d %12d %12d %12d %6sx\n' "$screen" "$k" "$one" "$two" "$perFrame" \
-    "$presenting" $((perFrame - presenting)) "$(ratio $((perFrame - presenting)))"
+  flips=$(( (twoFlip - oneFlip) / k ))
+  printf '%-11s %4d %14d %14d %12d %12d %12d %12d %6sx\n' "$screen" "$k" "$one" "$two" \
+    "$perFrame" "$presenting" "$flips" $((perFrame - presenting)) \
+    "$(ratio $((perFrame - presenting)))"
 done
 
 # Start-up: every instruction from the process's start to the first presented frame.
