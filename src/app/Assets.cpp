@@ -48,8 +48,7 @@ void loadSharedImages() {
         gameContext.borderImages[i] = loadKeyedImage(path);
     }
     gameContext.roomBackground = loadImage("./graphics/roombackground.png");
-    gameContext.stageClearFrame = loadKeyedImage("./graphics/stageclearkader.png");
-    if (gameContext.stageClearFrame) SDL_SetAlpha(gameContext.stageClearFrame, SDL_SRCALPHA, 225);
+    gameContext.stageClearFrame = loadBlendedImage("./graphics/stageclearkader.png", 225);
     gameContext.bridgeImage = loadKeyedImage("./graphics/bridge.png");
 }
 

@@ -34,6 +34,20 @@ SDL_Surface* loadWithNote(const char* path, const char* missingNote) {
     if (!image) printf("Missing picture: %s%s\n", path, missingNote);
     return image;
 }
+
+// A picture in the display's own format is blitted as a plain copy instead of being converted
+// pixel by pixel in every frame. Before the display is open the picture stays as loaded.
+SDL_Surface* inDisplayFormat(SDL_Surface* image) {
+    if (!SDL_GetVideoSurface()) return image;
+    SDL_Surface* converted = SDL_DisplayFormat(image);
+    if (!converted) return image;
+    SDL_FreeSurface(image);
+    return converted;
+}
+
+void keyOutMagenta(SDL_Surface* image, Uint32 flags) {
+    if (image) SDL_SetColorKey(image, flags, SDL_MapRGB(image->format, 255, 0, 255));
+}
 } // namespace
 
 void drawText(SDL_Surface* destination, TTF_Font* font, const char* text, int32_t count, int16_t x,
@@ -139,12 +153,23 @@ void presentFrame() {
 }
 
 SDL_Surface* loadImage(const char* path) {
-    return loadWithNote(path, "");
+    SDL_Surface* image = loadWithNote(path, "");
+    return image ? inDisplayFormat(image) : nullptr;
 }
 
 SDL_Surface* loadKeyedImage(const char* path, Uint32 flags, const char* missingNote) {
     SDL_Surface* image = loadWithNote(path, missingNote);
-    if (image) SDL_SetColorKey(image, flags, SDL_MapRGB(image->format, 255, 0, 255));
+    if (image) image = inDisplayFormat(image);
+    keyOutMagenta(image, flags);
+    return image;
+}
+
+SDL_Surface* loadBlendedImage(const char* path, Uint8 alpha) {
+    // Blending from the display's 16-bit format rounds differently from blending from the
+    // picture's own colours: a see-through picture stays as loaded to look as it always has.
+    SDL_Surface* image = loadWithNote(path, "");
+    keyOutMagenta(image, SDL_SRCCOLORKEY | SDL_RLEACCEL);
+    if (image) SDL_SetAlpha(image, SDL_SRCALPHA, alpha);
     return image;
 }
 

@@ -40,11 +40,14 @@ void stopSounds();
 void presentFrame();
 
 // Pictures. A missing file prints one line naming it and gives a null picture, which every
-// helper below treats as nothing to draw.
+// helper below treats as nothing to draw. Once the display is open, pictures are converted to
+// its format as they are loaded; magenta is a keyed picture's see-through colour.
 SDL_Surface* loadImage(const char* path);
 // Magenta is transparent. `missingNote` is added to the missing-picture line.
 SDL_Surface* loadKeyedImage(const char* path, Uint32 flags = SDL_SRCCOLORKEY | SDL_RLEACCEL,
                             const char* missingNote = "");
+// A keyed picture drawn see-through with the given surface alpha, kept in its loaded format.
+SDL_Surface* loadBlendedImage(const char* path, Uint8 alpha);
 void blitImage(SDL_Surface* image, SDL_Rect* source, int x, int y);
 void freeImage(SDL_Surface*& image);
 

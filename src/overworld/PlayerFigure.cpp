@@ -17,10 +17,8 @@ constexpr Uint8 shadowAlpha = 128;
 
 PlayerFigure::PlayerFigure(int x, int y, int minX, int maxX)
     : figureImage(loadKeyedImage("./graphics/kol-player.png")),
-      shadowImage(loadKeyedImage("./graphics/kol-shadow.png")),
-      motion(makeFigureMotion(x, y, minX, maxX)) {
-    if (shadowImage) SDL_SetAlpha(shadowImage, SDL_SRCALPHA, shadowAlpha);
-}
+      shadowImage(loadBlendedImage("./graphics/kol-shadow.png", shadowAlpha)),
+      motion(makeFigureMotion(x, y, minX, maxX)) {}
 
 PlayerFigure::~PlayerFigure() {
     freeImage(shadowImage);
