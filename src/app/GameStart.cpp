@@ -11,6 +11,7 @@
 #include "app/GameContext.h"
 #include "app/RegularFile.h"
 #include "app/Settings.h"
+#include "app/TextCache.h"
 #include "platform/Clock.h"
 #include "platform/DisplayLoss.h"
 #include "platform/Frame.h"
@@ -145,6 +146,8 @@ StartedUpTo startGame(const StartOptions& options) {
 
 void shutDownGame(StartedUpTo reached, const StartOptions& options) {
     if (reached == StartedUpTo::Font) {
+        // The kept texts belong to the font and the display, which close now.
+        forgetRenderedTexts();
         TTF_CloseFont(gameContext.font);
         gameContext.font = nullptr;
         TTF_Quit();

@@ -7,6 +7,7 @@
 
 #include "app/GameContext.h"
 #include "app/RegularFile.h"
+#include "app/TextCache.h"
 #include "platform/Frame.h"
 #include "platform/PresentedFrame.h"
 #include "platform/Window.h"
@@ -16,17 +17,23 @@ constexpr int textLineCapacity = 100;
 constexpr int textLineLength = 255;
 std::function<void(int)> soundObserver;
 
-// Every text the game shows is rendered here. A failed render draws nothing; the screens go on.
+// Texts the screens own (rendered once, freed by them). A failed render draws nothing.
 SDL_Surface* renderLine(TTF_Font* font, const char* line, SDL_Color colour) {
     if (!font || !line || !line[0]) return nullptr;
     return TTF_RenderText_Solid(font, line, colour);
 }
 
-void blitAndFree(SDL_Surface* rendered, SDL_Surface* destination, int x, int y) {
+// Every text drawn onto a surface comes from here. Most stay the same from frame to frame, so
+// each is rendered once and kept while it is drawn (TextCache.h); the cache owns the picture.
+SDL_Surface* keptLine(TTF_Font* font, const char* line, SDL_Color colour) {
+    if (!font || !line || !line[0]) return nullptr;
+    return renderedText(font, line, colour);
+}
+
+void blitLine(SDL_Surface* rendered, SDL_Surface* destination, int x, int y) {
     if (!rendered) return;
     SDL_Rect place = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
     SDL_BlitSurface(rendered, nullptr, destination, &place);
-    SDL_FreeSurface(rendered);
 }
 
 SDL_Surface* loadWithNote(const char* path, const char* missingNote) {
@@ -68,18 +75,18 @@ void drawText(SDL_Surface* destination, TTF_Font* font, const char* text, int32_
     lines[lineCount][length] = '\0';
     int skip = font ? TTF_FontLineSkip(font) : 0;
     for (int i = 0; i <= lineCount; ++i)
-        blitAndFree(renderLine(font, lines[i], colour), destination, x, y + i * (skip + lineGap));
+        blitLine(keptLine(font, lines[i], colour), destination, x, y + i * (skip + lineGap));
 }
 
 void drawTextLine(const char* text, int x, int y, SDL_Color colour) {
-    blitAndFree(renderTextLine(text, colour), gameContext.backSurface, x, y);
+    blitLine(keptLine(gameContext.font, text, colour), gameContext.backSurface, x, y);
 }
 
 void drawCentredTextLine(const char* text, int y, SDL_Color colour) {
-    SDL_Surface* rendered = renderTextLine(text, colour);
+    SDL_Surface* rendered = keptLine(gameContext.font, text, colour);
     if (!rendered) return;
     int x = gameContext.backSurface->w / 2 - rendered->w / 2;
-    blitAndFree(rendered, gameContext.backSurface, x, y);
+    blitLine(rendered, gameContext.backSurface, x, y);
 }
 
 SDL_Surface* renderTextLine(const char* text, SDL_Color colour) {
