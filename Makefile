@@ -1,8 +1,10 @@
 # The two commands of the README: `make play` and `make test` (each installs what is missing first).
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# The version of the package being built (debian/changelog matches CMake's project version).
+VERSION = $(shell dpkg-parsechangelog -S Version 2>/dev/null)
 
-.PHONY: deps build play test test-sanitize test-armhf fuzz bench clean
+.PHONY: deps build play test test-sanitize test-armhf fuzz bench install deb clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -39,5 +41,22 @@ bench: build
 	@bash tools/install-deps.sh --bench
 	cmake --build $(BUILD) --target bench
 
+# Installs the game under PREFIX (binary in PREFIX/games, data in PREFIX/share/games/pentacove,
+# desktop entry, icons, metainfo, manual page); DESTDIR stages it elsewhere.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, built with debhelper from debian/ into dist/ and checked by lintian.
+# The test suite is not run again inside the package build (make test runs it).
+deb: deps
+	rm -rf dist && mkdir -p dist
+	$(if $(shell command -v ccache),CMAKE_CXX_COMPILER_LAUNCHER=ccache) \
+	  DEB_BUILD_OPTIONS="nocheck parallel=$(JOBS)" dpkg-buildpackage -b --no-sign
+	mv ../pentacove_$(VERSION)_*.deb ../pentacove_$(VERSION)_*.buildinfo \
+	  ../pentacove_$(VERSION)_*.changes dist/
+	debian/rules clean >/dev/null
+	lintian --fail-on error,warning dist/pentacove_*.deb
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) dist

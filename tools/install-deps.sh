@@ -11,6 +11,8 @@ packages=(
   vorbis-tools
   clang libclang-rt-14-dev valgrind
   xvfb
+  desktop-file-utils appstream man-db
+  debhelper dpkg-dev fakeroot lintian
 )
 armhf=false
 if [ "${1:-}" = "--armhf" ]; then

@@ -3,6 +3,8 @@
 
 Usage: make_graphics.py RUNDIR
 
+The desktop icons go to RUNDIR/icons/pentacove-SIZE.png (content_gfx_icons).
+
 Small pictures come from pixel maps and tile recipes (content_gfx_tiles, content_gfx_figures),
 the 320x240 ones from scene recipes (content_gfx_scenes); all use the one palette of
 content/graphics/palette.txt. Keyed pictures use magenta (255, 0, 255) for their transparent
@@ -16,6 +18,7 @@ from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import content_gfx_figures as figures  # noqa: E402
+import content_gfx_icons as icons  # noqa: E402
 import content_gfx_scenes as scenes  # noqa: E402
 import content_gfx_tiles as tiles  # noqa: E402
 from content_gfx_canvas import MAGENTA, PALETTE  # noqa: E402
@@ -88,6 +91,16 @@ def main():
         check(name, canvas, keyed)
         target = os.path.join(outDir, name)
         indexed(canvas.image, keyed).save(target + ".tmp", format="PNG", optimize=False)
+        os.replace(target + ".tmp", target)
+    writeIcons(os.path.join(sys.argv[1], "icons"))
+
+
+def writeIcons(outDir):
+    """The desktop icons (RUNDIR/icons/pentacove-SIZE.png), true transparency, no magenta."""
+    os.makedirs(outDir, exist_ok=True)
+    for size, picture in icons.icons():
+        target = os.path.join(outDir, "pentacove-%d.png" % size)
+        picture.save(target + ".tmp", format="PNG", optimize=False)
         os.replace(target + ".tmp", target)
 
 

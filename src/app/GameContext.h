@@ -67,7 +67,9 @@ struct GameContext {
     bool shapeHeld = false;
     int32_t roomStartTime = 0;
     int32_t roomClockTime = 0;
-    HandCursor handCursor;
+    // Built before main from the starting directory; the game loads it again from its data
+    // directory (loadPicture) once that is the working directory.
+    HandCursor handCursor{HandCursor::Quietly{}};
 
     // Best times: whether a hint was asked for in the room in play, and its solve.
     bool roomHinted = false;

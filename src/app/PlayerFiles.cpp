@@ -17,7 +17,28 @@ bool makeDirectory(const std::string& directory) {
         return false;
     return mkdir(directory.c_str(), 0700) == 0 || errno == EEXIST;
 }
+// $XDG_..._HOME/pentacove, or ~/<fallback>/pentacove when the variable is unset or relative.
+std::string xdgDirectory(const std::string& variable, const std::string& home,
+                         const char* fallback) {
+    if (!variable.empty() && variable[0] == '/') return variable + "/pentacove";
+    std::string base = home.empty() || home == "/" ? "" : home;
+    return base + "/" + fallback + "/pentacove";
+}
 } // namespace
+
+PlayerPaths resolvePlayerPaths(bool runInPlace, const PathEnvironment& environment,
+                               const std::string& settingsOption) {
+    PlayerPaths result;
+    if (!runInPlace) {
+        result.runInPlace = false;
+        result.configDir = xdgDirectory(environment.xdgConfigHome, environment.home, ".config");
+        result.dataHomeDir =
+            xdgDirectory(environment.xdgDataHome, environment.home, ".local/share");
+        result.settingsFile = result.configDir + "/settings.dat";
+    }
+    if (!settingsOption.empty()) result.settingsFile = settingsOption;
+    return result;
+}
 
 const PlayerPaths& playerPaths() {
     return paths;

@@ -12,6 +12,20 @@ struct PlayerPaths {
     std::string settingsFile = "./settings.dat";
 };
 
+// What the installed paths are made from: $XDG_CONFIG_HOME, $XDG_DATA_HOME and the home
+// directory ($HOME, or the password database's when unset); an empty string when unset.
+struct PathEnvironment {
+    std::string xdgConfigHome;
+    std::string xdgDataHome;
+    std::string home;
+};
+
+// The paths for a run in place or an installed run; a non-empty `settingsOption` (--settings,
+// already absolute) names the settings file. An XDG variable that is not an absolute path is
+// ignored, as the XDG base directory rules say.
+PlayerPaths resolvePlayerPaths(bool runInPlace, const PathEnvironment& environment,
+                               const std::string& settingsOption);
+
 const PlayerPaths& playerPaths();
 void setPlayerPaths(const PlayerPaths& paths);
 

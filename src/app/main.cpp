@@ -1,4 +1,6 @@
 // Pentacove: a block-packing puzzle game in 36 rooms.
-#include "app/GameMain.h"
+#include "app/Launch.h"
 
-int main(int, char**) { return runGame(); }
+int main(int argc, char** argv) {
+    return launchGame(argc, argv);
+}

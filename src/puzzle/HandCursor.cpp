@@ -1,13 +1,26 @@
 // The hand cursor: its picture and its drawing.
 #include "puzzle/HandCursor.h"
 
+#include "app/RegularFile.h"
 #include "app/ScreenOps.h"
 #include "puzzle/BoardDrawing.h"
 
+namespace {
+const char* const picture = "./graphics/hand.png";
+} // namespace
+
 HandCursor::HandCursor() {
-    // Built before main, so before SDL starts: loading a picture and keying it need no SDL.
-    image = loadKeyedImage("./graphics/hand.png", SDL_SRCCOLORKEY | SDL_RLEACCEL,
-                           " (the hand is not drawn)");
+    loadPicture();
+}
+
+// Built before main, so before SDL starts: loading a picture and keying it need no SDL.
+HandCursor::HandCursor(Quietly) {
+    if (isRegularFile(picture)) loadPicture();
+}
+
+void HandCursor::loadPicture() {
+    freeImage(image);
+    image = loadKeyedImage(picture, SDL_SRCCOLORKEY | SDL_RLEACCEL, " (the hand is not drawn)");
 }
 
 HandCursor::~HandCursor() {

@@ -9,10 +9,18 @@
 
 class HandCursor {
   public:
+    // Loads ./graphics/hand.png and says so on standard output when it is missing.
     HandCursor();
+    // Loads it without a word: the game's own hand is built before main, before the game has
+    // made its data directory the working directory, and loads its picture again from there.
+    struct Quietly {};
+    explicit HandCursor(Quietly);
     ~HandCursor();
     HandCursor(const HandCursor&) = delete;
     HandCursor& operator=(const HandCursor&) = delete;
+
+    // (Re)loads ./graphics/hand.png from the working directory, reporting it when missing.
+    void loadPicture();
 
     void draw();
     void show() { place.hidden = false; }

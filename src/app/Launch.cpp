@@ -1,0 +1,105 @@
+// From the command line to a running game: the impure half of CommandLine, DataDirectory and
+// the player's paths (the process's directories and environment).
+#include "app/Launch.h"
+
+#include <limits.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/DataDirectory.h"
+#include "app/GameContext.h"
+#include "app/GameMain.h"
+#include "app/PlayerFiles.h"
+#include "app/RegularFile.h"
+#include "platform/ReplayFile.h"
+
+namespace {
+std::string currentDirectory() {
+    char buffer[PATH_MAX];
+    return getcwd(buffer, sizeof buffer) ? buffer : "";
+}
+
+// The directory holding the running executable, with every link resolved.
+std::string executableDirectory() {
+    char buffer[PATH_MAX];
+    ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0) return "";
+    std::string path(buffer, size_t(length));
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "" : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool holdsLevels(const std::string& dir) {
+    struct stat info;
+    return stat((dir + "/levels").c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string environmentValue(const char* name) {
+    const char* value = getenv(name);
+    return value ? value : "";
+}
+
+PathEnvironment pathEnvironment() {
+    PathEnvironment environment{environmentValue("XDG_CONFIG_HOME"),
+                                environmentValue("XDG_DATA_HOME"), environmentValue("HOME")};
+    if (environment.home.empty()) {
+        const passwd* user = getpwuid(getuid());
+        if (user && user->pw_dir) environment.home = user->pw_dir;
+    }
+    return environment;
+}
+
+int badCommandLine(const std::string& error) {
+    fprintf(stderr, "pentacove: %s\n%s", error.c_str(), usageText().c_str());
+    return exitBadCommandLine;
+}
+
+// The run's start options from the command line; false (with the line said) for a replay
+// file that cannot be read.
+bool startOptionsFrom(const CommandLineOptions& line, const std::string& startDir,
+                      StartOptions& start) {
+    start.windowScale = line.scale ? line.scale : fitWindowScale;
+    start.fullscreen = line.windowMode == WindowMode::Fullscreen;
+    start.windowIcon = "icons/pentacove-32.png";
+    start.pauseOnFocusLoss = !line.noPauseOnFocusLoss;
+    if (line.replayFile.empty()) return true;
+    std::string replay = absoluteFrom(startDir, line.replayFile);
+    if (!isRegularFile(replay.c_str())) return false;
+    start.scriptedInput = readReplay(replay);
+    return true;
+}
+} // namespace
+
+int launchGame(int argc, char** argv) {
+    CommandLine line = parseCommandLine(argc, argv);
+    if (line.action == CommandLineAction::Fail) return badCommandLine(line.error);
+    if (line.action != CommandLineAction::Run) {
+        fputs((line.action == CommandLineAction::ShowHelp ? usageText() : versionText()).c_str(),
+              stdout);
+        return 0;
+    }
+    const CommandLineOptions& options = line.options;
+    std::string startDir = currentDirectory();
+    StartOptions start;
+    if (!startOptionsFrom(options, startDir, start))
+        return badCommandLine("cannot read the replay file '" + options.replayFile + "'");
+    DataSearch search{absoluteFrom(startDir, options.dataDir),
+                      absoluteFrom(startDir, environmentValue("PENTACOVE_DATA")),
+                      executableDirectory()};
+    DataFound data = findDataDirectory(search, holdsLevels);
+    if (!data.found || chdir(data.dir.c_str()) != 0) {
+        fprintf(stderr, "pentacove: %s\n", describeDataNotFound(data).c_str());
+        return exitDataNotFound;
+    }
+    gameContext.handCursor.loadPicture();
+    setPlayerPaths(resolvePlayerPaths(data.runInPlace, pathEnvironment(),
+                                      absoluteFrom(startDir, options.settingsFile)));
+    // --write-controls and --force are read here and acted on by the controls file.
+    return runGame(start);
+}

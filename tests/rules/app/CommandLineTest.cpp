@@ -1,0 +1,94 @@
+// The command line: every option into its field, and one exact line for each bad one.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace {
+CommandLine parse(std::vector<std::string> words) {
+    words.insert(words.begin(), "pentacove");
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    return parseCommandLine(int(words.size()), argv.data());
+}
+
+TEST(CommandLine, OptionsFillTheirFields) {
+    CommandLine none = parse({});
+    EXPECT_EQ(none.action, CommandLineAction::Run);
+    EXPECT_EQ(none.options.windowMode, WindowMode::Default);
+    EXPECT_EQ(none.options.scale, 0);
+
+    CommandLine all =
+        parse({"--fullscreen", "--scale", "4", "--data=/d", "--settings", "s.dat", "--replay",
+               "r.replay", "--no-pause-on-focus-loss", "--write-controls", "--force"});
+    ASSERT_EQ(all.action, CommandLineAction::Run) << all.error;
+    const CommandLineOptions& o = all.options;
+    EXPECT_EQ(o.windowMode, WindowMode::Fullscreen);
+    EXPECT_EQ(o.scale, 4);
+    EXPECT_EQ(o.dataDir, "/d");
+    EXPECT_EQ(o.settingsFile, "s.dat");
+    EXPECT_EQ(o.replayFile, "r.replay");
+    EXPECT_TRUE(o.noPauseOnFocusLoss && o.writeControls && o.force);
+
+    EXPECT_EQ(parse({"--fullscreen", "--window"}).options.windowMode, WindowMode::Windowed);
+    EXPECT_EQ(parse({"--scale=1", "--scale=8"}).options.scale, 8);
+}
+
+TEST(CommandLine, WithoutScaleTheWindowTakesTheLargestThatFits) {
+    const struct {
+        int desktopWidth, desktopHeight, scale;
+    } cases[] = {{1920, 1080, 4}, {1280, 720, 3},  {1280, 719, 2},   {960, 720, 3},
+                 {640, 480, 2},   {639, 480, 1},   {320, 240, 1},    {200, 100, 1},
+                 {0, 0, 1},       {7680, 4320, 8}, {20000, 20000, 8}};
+    for (auto c : cases)
+        EXPECT_EQ(fittingScale(c.desktopWidth, c.desktopHeight, 320, 240), c.scale)
+            << c.desktopWidth << "x" << c.desktopHeight;
+}
+
+TEST(CommandLine, HelpAndVersion) {
+    EXPECT_EQ(parse({"--help"}).action, CommandLineAction::ShowHelp);
+    EXPECT_EQ(parse({"-h"}).action, CommandLineAction::ShowHelp);
+    EXPECT_EQ(parse({"--version"}).action, CommandLineAction::ShowVersion);
+    EXPECT_EQ(parse({"--version", "--help"}).action, CommandLineAction::ShowHelp);
+    EXPECT_EQ(versionText(), std::string("pentacove ") + PENTACOVE_VERSION + "\n");
+    // Every option of the table is in the usage.
+    for (const char* name :
+         {"--fullscreen", "--window", "--scale N", "--data DIR", "--settings FILE", "--replay FILE",
+          "--no-pause-on-focus-loss", "--write-controls", "--force", "--help", "--version"})
+        EXPECT_NE(usageText().find(name), std::string::npos) << name;
+}
+
+TEST(CommandLine, BadOptionsAndValuesAreNamed) {
+    const struct {
+        std::vector<std::string> words;
+        const char* error;
+    } cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--bogus=1"}, "unknown option '--bogus'"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"--help=yes"}, "unknown option '--help'"},
+        {{"--scale"}, "option '--scale' needs a value"},
+        {{"--window", "--data"}, "option '--data' needs a value"},
+        {{"--scale", "0"}, "--scale takes a whole number from 1 to 8, not '0'"},
+        {{"--scale", "9"}, "--scale takes a whole number from 1 to 8, not '9'"},
+        {{"--scale=3x"}, "--scale takes a whole number from 1 to 8, not '3x'"},
+        {{"--scale", "-2"}, "--scale takes a whole number from 1 to 8, not '-2'"},
+        {{"--scale="}, "--scale takes a whole number from 1 to 8, not ''"},
+        {{"--scale", "1000000000003"},
+         "--scale takes a whole number from 1 to 8, not '1000000000003'"},
+        {{"levels"}, "unexpected argument 'levels'"},
+        {{"--window", "extra", "--fullscreen"}, "unexpected argument 'extra'"},
+    };
+    for (const auto& c : cases) {
+        CommandLine line = parse(c.words);
+        EXPECT_EQ(line.action, CommandLineAction::Fail) << c.words[0];
+        EXPECT_EQ(line.error, c.error) << c.words[0];
+    }
+    // A failed parse leaves nothing behind for the next one.
+    EXPECT_EQ(parse({"--scale", "2"}).options.scale, 2);
+}
+} // namespace
