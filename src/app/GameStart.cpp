@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/Assets.h"
+#include "app/CommandLine.h"
 #include "app/GameContext.h"
 #include "app/RegularFile.h"
 #include "app/Settings.h"
@@ -17,6 +18,7 @@
 #include "platform/Frame.h"
 #include "platform/QuitSignals.h"
 #include "platform/VideoQuery.h"
+#include "platform/WindowIcon.h"
 
 namespace {
 bool settingsSavedAtEnd = true;
@@ -48,6 +50,16 @@ void applyOptions(const StartOptions& options) {
     forceTvOutput(options.tvOutput);
     forcePadMissing(options.padMissing);
     setScriptedInput(options.scriptedInput);
+}
+
+// Before the video mode is set: the window's scale when it is to fit the desktop, its icon.
+void prepareWindow(const StartOptions& options) {
+    if (options.windowScale == fitWindowScale) {
+        const SDL_VideoInfo* desktop = SDL_GetVideoInfo();
+        setWindowScale(desktop ? fittingScale(desktop->current_w, desktop->current_h, 320, 240)
+                               : 1);
+    }
+    if (options.windowIcon) setWindowIcon(options.windowIcon);
 }
 
 // Display, back surface and pad. False when the game cannot start at all.
@@ -134,6 +146,7 @@ StartedUpTo startGame(const StartOptions& options) {
     }
     SDL_InitSubSystem(SDL_INIT_AUDIO);
     printf("SDL Succesfully initialized\n");
+    prepareWindow(options);
     if (!startDisplayAndPad()) return StartedUpTo::Nothing;
     watchForDisplayLoss(endAfterDisplayLoss);
     startAudio(options);
@@ -153,6 +166,7 @@ void shutDownGame(StartedUpTo reached, const StartOptions& options) {
         TTF_Quit();
     }
     if (reached != StartedUpTo::Nothing) shutDownFromDisplay(options);
+    releaseWindowIcon();
     fflush(stdout);
     // Flushes the file systems, the settings file just written among them.
     if (options.saveSettingsAtEnd) sync();

@@ -6,6 +6,9 @@
 #include "platform/Pad.h"
 #include "platform/Window.h"
 
+// As windowScale: the largest whole scale whose window fits on the desktop (at least 1).
+constexpr int fitWindowScale = 0;
+
 // How one run of the game starts. The defaults are the desktop game; tests and benchmarks
 // change what they need (headless drivers, no pacing, a fake clock, a forced failure).
 struct StartOptions {
@@ -27,6 +30,10 @@ struct StartOptions {
     bool saveSettingsAtEnd = true;
     // Hang-up, interrupt, quit and terminate end the game through its shut-down.
     bool quitOnSignals = true;
+    // The window's icon, relative to the data directory (null: the window manager's own).
+    const char* windowIcon = nullptr;
+    // Pause when the window loses focus (--no-pause-on-focus-loss turns it off).
+    bool pauseOnFocusLoss = true;
 };
 
 // How far the start-up got; the shut-down releases exactly that much.

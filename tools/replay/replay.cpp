@@ -2,6 +2,7 @@
 //   cd build/game && ./replay ../../tests/e2e/expected/full-game.replay
 #include <cstdio>
 
+#include "app/GameContext.h"
 #include "app/GameMain.h"
 #include "platform/Pad.h"
 #include "platform/ReplayFile.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "replay: no presses in %s\n", argv[1]);
         return 2;
     }
+    gameContext.handCursor.loadPicture();
     StartOptions options;
     options.scriptedInput = presses;
     return runGame(options);
