@@ -38,5 +38,7 @@ rm -rf "$work/config/pentacove"
 run HOME="$work/home" || fail "exit status $? without XDG variables"
 [ -f "$work/home/.config/pentacove/settings.dat" ] || fail "no ~/.config/pentacove/settings.dat"
 [ "$(stat -c %a "$work/home/.config/pentacove")" = 700 ] || fail "config directory mode"
-[ -z "$(ls -A "$work/config" "$work/data")" ] || fail "files outside HOME's config"
+[ -z "$(find "$work/config" "$work/data" -mindepth 1)" ] || fail "files outside HOME's config"
+[ "$(cd "$work/home" && find . | sort | tr '\n' ' ')" = ". ./.config ./.config/pentacove ./.config/pentacove/settings.dat " ] ||
+  fail "files in HOME besides the settings: $(cd "$work/home" && find .)"
 echo "installed game: found its data, kept its files in the config directory"
