@@ -52,7 +52,7 @@ install: build
 deb: deps
 	rm -rf dist && mkdir -p dist
 	$(if $(shell command -v ccache),CMAKE_CXX_COMPILER_LAUNCHER=ccache) \
-	  DEB_BUILD_OPTIONS="nocheck parallel=$(JOBS)" dpkg-buildpackage -b --no-sign
+	  DEB_BUILD_OPTIONS="nocheck noddebs parallel=$(JOBS)" dpkg-buildpackage -b --no-sign
 	mv ../pentacove_$(VERSION)_*.deb ../pentacove_$(VERSION)_*.buildinfo \
 	  ../pentacove_$(VERSION)_*.changes dist/
 	debian/rules clean >/dev/null
