@@ -100,6 +100,6 @@ int launchGame(int argc, char** argv) {
     gameContext.handCursor.loadPicture();
     setPlayerPaths(resolvePlayerPaths(data.runInPlace, pathEnvironment(),
                                       absoluteFrom(startDir, options.settingsFile)));
-    // --write-controls and --force are read here and acted on by the controls file.
+    // --write-controls and --force are read into the options; the controls file acts on them.
     return runGame(start);
 }
