@@ -9,6 +9,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d /tmp/pentacove-install-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# The game runs with a clean environment, but keeps the sanitizers' settings (make
+# test-sanitize runs this with the instrumented build and its leak suppressions).
+sanitizers=()
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+  [ -n "${!name:-}" ] && sanitizers+=("$name=${!name}")
+done
 
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
 program=$work/stage/usr/games/pentacove
@@ -45,7 +51,7 @@ for case in "${cases[@]}"; do
   IFS='|' read -r status prog environment arguments line <<<"$case"
   set +e
   # shellcheck disable=SC2086
-  (cd / && env -i HOME="$work/home" $environment "$prog" $arguments >"$work/out" 2>"$work/err")
+  (cd / && env -i "${sanitizers[@]}" HOME="$work/home" $environment "$prog" $arguments >"$work/out" 2>"$work/err")
   got=$?
   set -e
   [ "$got" = "$status" ] || fail "'$arguments $environment': exit status $got, not $status"
@@ -61,7 +67,7 @@ done
 
 # A config directory that cannot be made: the game plays, quits normally and names the file.
 printf '60 9 down\n61 9 up\n' >"$work/title-quit.replay"
-(cd / && env -i HOME="$work/home" XDG_CONFIG_HOME="$work/afile" SDL_VIDEODRIVER=dummy \
+(cd / && env -i "${sanitizers[@]}" HOME="$work/home" XDG_CONFIG_HOME="$work/afile" SDL_VIDEODRIVER=dummy \
   SDL_AUDIODRIVER=dummy "$program" --replay "$work/title-quit.replay" >"$work/out" 2>"$work/err") ||
   fail "exit status $? with an unwritable config directory"
 [ "$(cat "$work/err")" = "pentacove: could not save $work/afile/pentacove/settings.dat (create): Not a directory" ] ||

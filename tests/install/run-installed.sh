@@ -8,13 +8,19 @@ set -euo pipefail
 program=$1 work=$2 expected=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# The game runs with a clean environment, but keeps the sanitizers' settings (make
+# test-sanitize runs this with the instrumented build and its leak suppressions).
+sanitizers=()
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+  [ -n "${!name:-}" ] && sanitizers+=("$name=${!name}")
+done
 
 mkdir -p "$work/home" "$work/config" "$work/data"
 printf '60 9 down\n61 9 up\n' >"$work/title-quit.replay" # Select on the title quits
 playerFiles() { (cd "$work" && find home config data -printf '%p %y\n' | sort | tr '\n' ' '); }
 
 run() { # run ENV... : the game from /, headless, with only the environment given
-  (cd / && env -i PATH=/usr/bin:/bin SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$@" \
+  (cd / && env -i "${sanitizers[@]}" PATH=/usr/bin:/bin SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$@" \
     "$program" --replay "$work/title-quit.replay" >"$work/out" 2>"$work/err")
 }
 
