@@ -72,6 +72,12 @@ class HintPlayer {
 
 TEST(HintPlayer, FollowingTheHintsInTheRealRoomSolvesEveryRoom) {
     HeadlessGame game;
+    // A loaded machine may take longer than a frame's patience for a search; this player
+    // follows every answer, so it waits for each one (the "thinking" path has its own test).
+    setHintPatience(std::chrono::seconds(60));
+    struct RestorePatience {
+        ~RestorePatience() { setHintPatience(std::chrono::milliseconds(5)); }
+    } restore;
     int frames = 0;
     for (int room = 1; room <= 36; ++room) {
         SCOPED_TRACE("room " + std::to_string(room));
