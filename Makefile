@@ -4,7 +4,15 @@ JOBS ?= $(shell nproc)
 # The version of the package being built (debian/changelog matches CMake's project version).
 VERSION = $(shell dpkg-parsechangelog -S Version 2>/dev/null)
 
-.PHONY: deps build play test test-sanitize test-armhf fuzz bench install deb clean
+.PHONY: format-check format deps build play test test-sanitize test-armhf fuzz bench install deb clean
+
+# Every tracked C++ file as the project's .clang-format lays it out (CI fails on a difference).
+format-check:
+	@bash tools/install-deps.sh
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 deps:
 	@bash tools/install-deps.sh

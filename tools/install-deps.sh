@@ -9,7 +9,7 @@ packages=(
   googletest libgtest-dev
   python3 python3-pil python3-numpy python3-fonttools
   vorbis-tools
-  clang libclang-rt-14-dev valgrind
+  clang clang-format libclang-rt-14-dev valgrind
   xvfb
   desktop-file-utils appstream man-db
   debhelper dpkg-dev fakeroot lintian

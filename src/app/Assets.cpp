@@ -12,13 +12,13 @@
 namespace {
 // rotate.wav is loaded twice: one chunk turns shapes, the other mirrors them.
 const char* const soundFiles[soundCount] = {
-    "./sounds/rotate.wav", "./sounds/drop.wav",   "./sounds/rotate.wav", "./sounds/pickup.wav",
-    "./sounds/error.wav",  "./sounds/menu.wav",   "./sounds/select.wav", "./sounds/bridge.wav",
+    "./sounds/rotate.wav",   "./sounds/drop.wav", "./sounds/rotate.wav", "./sounds/pickup.wav",
+    "./sounds/error.wav",    "./sounds/menu.wav", "./sounds/select.wav", "./sounds/bridge.wav",
     "./sounds/stageend.wav", "./sounds/elf.wav",
 };
 
 const char* const musicFiles[musicCount] = {
-    "./music/title.ogg", "./music/game1.ogg", "./music/game2.ogg",
+    "./music/title.ogg",  "./music/game1.ogg", "./music/game2.ogg",
     "./music/oldman.ogg", "./music/stage.ogg",
 };
 } // namespace
@@ -53,8 +53,10 @@ void loadSharedImages() {
 }
 
 void releaseSharedImages() {
-    for (SDL_Surface*& image : gameContext.blockImages) freeImage(image);
-    for (SDL_Surface*& image : gameContext.borderImages) freeImage(image);
+    for (SDL_Surface*& image : gameContext.blockImages)
+        freeImage(image);
+    for (SDL_Surface*& image : gameContext.borderImages)
+        freeImage(image);
     freeImage(gameContext.roomBackground);
     freeImage(gameContext.stageClearFrame);
     freeImage(gameContext.bridgeImage);

@@ -15,9 +15,9 @@ enum SoundId : int {
 };
 
 enum TuneId : int {
-    TuneTitle = 0,   // title.ogg
-    TuneGame1 = 1,   // game1.ogg
-    TuneGame2 = 2,   // game2.ogg
-    TuneOldMan = 3,  // oldman.ogg
-    TuneStage = 4,   // stage.ogg, the overworld walk
+    TuneTitle = 0,  // title.ogg
+    TuneGame1 = 1,  // game1.ogg
+    TuneGame2 = 2,  // game2.ogg
+    TuneOldMan = 3, // oldman.ogg
+    TuneStage = 4,  // stage.ogg, the overworld walk
 };

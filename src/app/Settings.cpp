@@ -16,8 +16,8 @@ namespace {
 
 SettingsRecord recordFromContext() {
     const GameContext& c = gameContext;
-    return {c.soundOn, c.musicOn, c.volume, c.screenOffsetX, c.screenOffsetY, c.savedScreenX,
-            c.savedScreenY};
+    return {c.soundOn,       c.musicOn,      c.volume,      c.screenOffsetX,
+            c.screenOffsetY, c.savedScreenX, c.savedScreenY};
 }
 
 void centrePicture() {
@@ -55,9 +55,8 @@ void loadSettings() {
 void saveSettings() {
     std::string text = settingsText(recordFromContext(), gameContext.tvOutput);
     const std::string& settingsPath = playerPaths().settingsFile;
-    SaveResult result = makeDirectoryFor(settingsPath)
-                            ? saveFileSafely(settingsPath, text)
-                            : SaveResult{false, SaveStep::Create, errno};
+    SaveResult result = makeDirectoryFor(settingsPath) ? saveFileSafely(settingsPath, text)
+                                                       : SaveResult{false, SaveStep::Create, errno};
     // The game itself says nothing when it cannot save; the desktop build names the reason.
     if (!result.saved)
         fprintf(stderr, "pentacove: %s\n", describeSaveFailure(settingsPath, result).c_str());

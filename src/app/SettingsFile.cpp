@@ -30,7 +30,8 @@ void readSettings(FILE* file, SettingsRecord& record, bool tvOutput) {
 
 std::string settingsText(const SettingsRecord& record, bool tvOutput) {
     char text[160];
-    snprintf(text, sizeof text, "SoundOn=%d\nMusicOn=%d\nVolume=%d\nStartScreenX=%d\nStartScreenY=%d\n",
+    snprintf(text, sizeof text,
+             "SoundOn=%d\nMusicOn=%d\nVolume=%d\nStartScreenX=%d\nStartScreenY=%d\n",
              record.soundOn ? 1 : 0, record.musicOn ? 1 : 0, static_cast<int>(record.volume),
              static_cast<int>(tvOutput ? record.screenOffsetX : record.savedScreenX),
              static_cast<int>(tvOutput ? record.screenOffsetY : record.savedScreenY));

@@ -9,7 +9,9 @@ uint32_t fakeTicks = 0;
 time_t fakeStartSeconds = 0;
 } // namespace
 
-uint32_t platformTicks() { return fakeClock ? fakeTicks : SDL_GetTicks(); }
+uint32_t platformTicks() {
+    return fakeClock ? fakeTicks : SDL_GetTicks();
+}
 
 void platformDelay(uint32_t ms) {
     if (fakeClock)
@@ -18,7 +20,9 @@ void platformDelay(uint32_t ms) {
         SDL_Delay(ms);
 }
 
-time_t platformTime() { return fakeClock ? fakeStartSeconds + fakeTicks / 1000 : time(nullptr); }
+time_t platformTime() {
+    return fakeClock ? fakeStartSeconds + fakeTicks / 1000 : time(nullptr);
+}
 
 void useFakeClock(bool fake, time_t startSeconds) {
     fakeClock = fake;
@@ -26,6 +30,10 @@ void useFakeClock(bool fake, time_t startSeconds) {
     fakeStartSeconds = startSeconds;
 }
 
-void advanceFakeClock(uint32_t ms) { fakeTicks += ms; }
+void advanceFakeClock(uint32_t ms) {
+    fakeTicks += ms;
+}
 
-bool fakeClockInUse() { return fakeClock; }
+bool fakeClockInUse() {
+    return fakeClock;
+}

@@ -25,7 +25,15 @@ void platformFrameDone() {
     if (pacing) waitForFramePeriod();
 }
 
-int presentedFrames() { return frameCounter; }
-void resetFrameCounter() { frameCounter = 0; }
-void setFramePacing(bool on) { pacing = on; }
-void setFrameObserver(std::function<void(int)> observer) { frameObserver = std::move(observer); }
+int presentedFrames() {
+    return frameCounter;
+}
+void resetFrameCounter() {
+    frameCounter = 0;
+}
+void setFramePacing(bool on) {
+    pacing = on;
+}
+void setFrameObserver(std::function<void(int)> observer) {
+    frameObserver = std::move(observer);
+}

@@ -43,8 +43,8 @@ const char* keysForButton(int button) {
     static char text[128];
     text[0] = '\0';
     for (const KeyBinding& binding : keyBindings) {
-        bool matches = binding.button == button ||
-                       (binding.button == noButton && stickButton(binding.dx, binding.dy) == button);
+        bool matches = binding.button == button || (binding.button == noButton &&
+                                                    stickButton(binding.dx, binding.dy) == button);
         if (!matches) continue;
         if (text[0]) SDL_strlcat(text, ", ", sizeof text);
         SDL_strlcat(text, binding.label, sizeof text);
@@ -66,26 +66,45 @@ int stickButton(int dx, int dy) {
 
 int controllerButtonToPad(int controllerButton) {
     switch (controllerButton) {
-    case ControllerA: return ButtonA;
-    case ControllerB: return ButtonB;
-    case ControllerX: return ButtonX;
-    case ControllerY: return ButtonY;
-    case ControllerBack: return ButtonSelect;
-    case ControllerStart: return ButtonStart;
-    case ControllerLeftStick: return ButtonStickClick;
-    case ControllerLeftShoulder: return ButtonL;
-    case ControllerRightShoulder: return ButtonR;
-    default: return noButton;
+    case ControllerA:
+        return ButtonA;
+    case ControllerB:
+        return ButtonB;
+    case ControllerX:
+        return ButtonX;
+    case ControllerY:
+        return ButtonY;
+    case ControllerBack:
+        return ButtonSelect;
+    case ControllerStart:
+        return ButtonStart;
+    case ControllerLeftStick:
+        return ButtonStickClick;
+    case ControllerLeftShoulder:
+        return ButtonL;
+    case ControllerRightShoulder:
+        return ButtonR;
+    default:
+        return noButton;
     }
 }
 
 bool controllerDpad(int controllerButton, int& dx, int& dy) {
     dx = dy = 0;
     switch (controllerButton) {
-    case ControllerDpadUp: dy = -1; return true;
-    case ControllerDpadDown: dy = 1; return true;
-    case ControllerDpadLeft: dx = -1; return true;
-    case ControllerDpadRight: dx = 1; return true;
-    default: return false;
+    case ControllerDpadUp:
+        dy = -1;
+        return true;
+    case ControllerDpadDown:
+        dy = 1;
+        return true;
+    case ControllerDpadLeft:
+        dx = -1;
+        return true;
+    case ControllerDpadRight:
+        dx = 1;
+        return true;
+    default:
+        return false;
     }
 }

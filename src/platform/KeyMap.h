@@ -6,8 +6,8 @@
 
 struct KeyBinding {
     SDLKey key;
-    int button;     // console button, or noButton for a direction key
-    int dx, dy;     // the stick direction a direction key pushes
+    int button; // console button, or noButton for a direction key
+    int dx, dy; // the stick direction a direction key pushes
     const char* label;
 };
 
@@ -23,13 +23,30 @@ const char* keysForButton(int button);
 // Gamepads are read in the standard controller layout (south/east/west/north face buttons,
 // back, guide, start, stick clicks, shoulders, d-pad), whatever their raw numbering.
 enum ControllerButton : int {
-    ControllerA = 0, ControllerB, ControllerX, ControllerY, ControllerBack, ControllerGuide,
-    ControllerStart, ControllerLeftStick, ControllerRightStick, ControllerLeftShoulder,
-    ControllerRightShoulder, ControllerDpadUp, ControllerDpadDown, ControllerDpadLeft,
-    ControllerDpadRight, ControllerButtonCount
+    ControllerA = 0,
+    ControllerB,
+    ControllerX,
+    ControllerY,
+    ControllerBack,
+    ControllerGuide,
+    ControllerStart,
+    ControllerLeftStick,
+    ControllerRightStick,
+    ControllerLeftShoulder,
+    ControllerRightShoulder,
+    ControllerDpadUp,
+    ControllerDpadDown,
+    ControllerDpadLeft,
+    ControllerDpadRight,
+    ControllerButtonCount
 };
 enum ControllerAxis : int {
-    AxisLeftX = 0, AxisLeftY, AxisRightX, AxisRightY, AxisTriggerLeft, AxisTriggerRight
+    AxisLeftX = 0,
+    AxisLeftY,
+    AxisRightX,
+    AxisRightY,
+    AxisTriggerLeft,
+    AxisTriggerRight
 };
 
 // The console button a controller button presses, or noButton (d-pad: see controllerDpad).

@@ -14,9 +14,9 @@
 #include "platform/Window.h"
 
 struct Pad {
-    bool held[padButtonCount] = {};      // what the devices hold now, after stick resolution
-    bool tapped[padButtonCount] = {};    // pressed during this frame
-    std::deque<SDL_Event> pending;       // translated events not yet taken
+    bool held[padButtonCount] = {};   // what the devices hold now, after stick resolution
+    bool tapped[padButtonCount] = {}; // pressed during this frame
+    std::deque<SDL_Event> pending;    // translated events not yet taken
 };
 
 namespace {
@@ -28,8 +28,8 @@ bool quitWasRequested = false;
 
 // Device state before resolution.
 int keyButtonCount[padButtonCount] = {};
-int keyStickCount[3][3] = {};            // held direction keys by [dy + 1][dx + 1]
-bool deviceButton[padButtonCount] = {};  // gamepad buttons
+int keyStickCount[3][3] = {};           // held direction keys by [dy + 1][dx + 1]
+bool deviceButton[padButtonCount] = {}; // gamepad buttons
 int gamepadDx = 0, gamepadDy = 0;
 int dpadDx = 0, dpadDy = 0;
 int axisX = 0, axisY = 0, axisVolume = 0;
@@ -43,7 +43,9 @@ size_t scriptNext = 0;
 std::vector<SDL_Joystick*> gamepads;
 std::vector<bool> gamepadIsConsolePad;
 
-int sign(int v) { return (v > 0) - (v < 0); }
+int sign(int v) {
+    return (v > 0) - (v < 0);
+}
 
 void keyboardStick(int& dx, int& dy) {
     dx = dy = 0;
@@ -80,7 +82,8 @@ void resolve() {
     bool now[padButtonCount];
     for (int b = 0; b < padButtonCount; ++b) {
         bool direction = b <= ButtonUpRight;
-        now[b] = scriptedHeld[b] || deviceButton[b] || (direction ? b == stick : keyButtonCount[b] > 0);
+        now[b] =
+            scriptedHeld[b] || deviceButton[b] || (direction ? b == stick : keyButtonCount[b] > 0);
     }
     now[ButtonVolumeUp] = now[ButtonVolumeUp] || axisVolume < 0;
     now[ButtonVolumeDown] = now[ButtonVolumeDown] || axisVolume > 0;
@@ -150,18 +153,31 @@ void handleGamepadButton(const SDL_JoyButtonEvent& event, bool down) {
     if (button != noButton) deviceButton[button] = down;
 }
 
-int axisDirection(int value) { return value > axisThreshold ? 1 : value < -axisThreshold ? -1 : 0; }
+int axisDirection(int value) {
+    return value > axisThreshold ? 1 : value < -axisThreshold ? -1 : 0;
+}
 
 void handleGamepadAxis(const SDL_JoyAxisEvent& event) {
     size_t i = gamepadIndex(event.which);
     if (i == gamepads.size() || gamepadIsConsolePad[i]) return;
     switch (event.axis) {
-    case AxisLeftX: axisX = axisDirection(event.value); break;
-    case AxisLeftY: axisY = axisDirection(event.value); break;
-    case AxisRightY: axisVolume = axisDirection(event.value); break;
-    case AxisTriggerLeft: axisVolume = event.value > axisThreshold ? 1 : 0; break;
-    case AxisTriggerRight: axisVolume = event.value > axisThreshold ? -1 : 0; break;
-    default: break;
+    case AxisLeftX:
+        axisX = axisDirection(event.value);
+        break;
+    case AxisLeftY:
+        axisY = axisDirection(event.value);
+        break;
+    case AxisRightY:
+        axisVolume = axisDirection(event.value);
+        break;
+    case AxisTriggerLeft:
+        axisVolume = event.value > axisThreshold ? 1 : 0;
+        break;
+    case AxisTriggerRight:
+        axisVolume = event.value > axisThreshold ? -1 : 0;
+        break;
+    default:
+        break;
     }
     gamepadDx = axisX;
     gamepadDy = axisY;
@@ -174,14 +190,29 @@ void handleGamepadHat(const SDL_JoyHatEvent& event) {
 
 void takeDeviceEvent(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_KEYDOWN: handleKey(event.key, true); break;
-    case SDL_KEYUP: handleKey(event.key, false); break;
-    case SDL_JOYBUTTONDOWN: handleGamepadButton(event.jbutton, true); break;
-    case SDL_JOYBUTTONUP: handleGamepadButton(event.jbutton, false); break;
-    case SDL_JOYAXISMOTION: handleGamepadAxis(event.jaxis); break;
-    case SDL_JOYHATMOTION: handleGamepadHat(event.jhat); break;
-    case SDL_QUIT: requestQuit(); break;
-    default: break;
+    case SDL_KEYDOWN:
+        handleKey(event.key, true);
+        break;
+    case SDL_KEYUP:
+        handleKey(event.key, false);
+        break;
+    case SDL_JOYBUTTONDOWN:
+        handleGamepadButton(event.jbutton, true);
+        break;
+    case SDL_JOYBUTTONUP:
+        handleGamepadButton(event.jbutton, false);
+        break;
+    case SDL_JOYAXISMOTION:
+        handleGamepadAxis(event.jaxis);
+        break;
+    case SDL_JOYHATMOTION:
+        handleGamepadHat(event.jhat);
+        break;
+    case SDL_QUIT:
+        requestQuit();
+        break;
+    default:
+        break;
     }
 }
 
@@ -217,11 +248,14 @@ Pad* padOpen(int index) {
     return &pad;
 }
 
-bool padOpened(int index) { return index == 0 && opened; }
+bool padOpened(int index) {
+    return index == 0 && opened;
+}
 
 void padClose(Pad* closing) {
     if (closing != &pad || !opened) return;
-    for (SDL_Joystick* joystick : gamepads) SDL_JoystickClose(joystick);
+    for (SDL_Joystick* joystick : gamepads)
+        SDL_JoystickClose(joystick);
     gamepads.clear();
     gamepadIsConsolePad.clear();
     opened = false;
@@ -254,11 +288,16 @@ int takeHintPresses() {
 
 void padFrameEnd() {
     hintPresses = 0;
-    for (bool& tap : pad.tapped) tap = false;
+    for (bool& tap : pad.tapped)
+        tap = false;
 }
 
-void setQuitHandler(void (*handler)()) { quitHandler = handler; }
-bool quitRequested() { return quitWasRequested; }
+void setQuitHandler(void (*handler)()) {
+    quitHandler = handler;
+}
+bool quitRequested() {
+    return quitWasRequested;
+}
 
 void setScriptedInput(const std::vector<ScriptedPress>& presses) {
     script = presses;
@@ -272,22 +311,30 @@ void appendScriptedInput(const std::vector<ScriptedPress>& presses) {
 void clearScriptedInput() {
     script.clear();
     scriptNext = 0;
-    for (bool& held : scriptedHeld) held = false;
+    for (bool& held : scriptedHeld)
+        held = false;
 }
 
-void forcePadMissing(bool missing) { forcedMissing = missing; }
+void forcePadMissing(bool missing) {
+    forcedMissing = missing;
+}
 
 void resetPad() {
     pad = Pad{};
     hintPresses = 0;
     clearScriptedInput();
-    for (int& c : keyButtonCount) c = 0;
+    for (int& c : keyButtonCount)
+        c = 0;
     for (auto& row : keyStickCount)
-        for (int& c : row) c = 0;
-    for (bool& b : deviceButton) b = false;
+        for (int& c : row)
+            c = 0;
+    for (bool& b : deviceButton)
+        b = false;
     gamepadDx = gamepadDy = dpadDx = dpadDy = axisX = axisY = axisVolume = 0;
     quitWasRequested = false;
     clearQuitSignal();
 }
 
-void padPrepare() { setenv("SDL12COMPAT_USE_GAME_CONTROLLERS", "1", 0); }
+void padPrepare() {
+    setenv("SDL12COMPAT_USE_GAME_CONTROLLERS", "1", 0);
+}

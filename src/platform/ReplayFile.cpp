@@ -19,7 +19,8 @@ std::vector<ScriptedPress> readReplay(const std::string& path) {
         std::istringstream fields(line);
         ScriptedPress p{};
         std::string direction;
-        if (fields >> p.frame >> p.button >> direction && (direction == "down" || direction == "up")) {
+        if (fields >> p.frame >> p.button >> direction &&
+            (direction == "down" || direction == "up")) {
             p.down = direction == "down";
             presses.push_back(p);
         }

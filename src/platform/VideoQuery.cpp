@@ -12,4 +12,6 @@ int queryPhysicalScreen(SDL_Rect* size) {
     return tvForced ? 1 : 0;
 }
 
-void forceTvOutput(bool tv) { tvForced = tv; }
+void forceTvOutput(bool tv) {
+    tvForced = tv;
+}

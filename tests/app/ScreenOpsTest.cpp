@@ -61,7 +61,8 @@ TEST(DrawText, TooManyLinesDrawTheFirstOnes) {
     int skip = TTF_FontLineSkip(gameContext.font);
     for (int lines : {100, 101, 150}) {
         std::string text;
-        for (int i = 0; i < lines; ++i) text += "A\n";
+        for (int i = 0; i < lines; ++i)
+            text += "A\n";
         clearBack();
         drawText(gameContext.backSurface, gameContext.font, text.c_str(), text.size(), 10, 10, 0,
                  colorWhite);

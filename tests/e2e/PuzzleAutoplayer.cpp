@@ -11,7 +11,9 @@
 #include "puzzle/SolvedTest.h"
 
 namespace {
-int sign(int v) { return (v > 0) - (v < 0); }
+int sign(int v) {
+    return (v > 0) - (v < 0);
+}
 
 // The quarter turn and the two mirrors, on a shape whose position does not matter.
 enum Move { Turn, MirrorTopBottom, MirrorLeftRight };
@@ -41,7 +43,8 @@ int firstMoveTowards(const Shape& from, const Shape& to) {
     std::set<std::vector<std::pair<int, int>>> seen;
     auto key = [](const Shape& s) {
         std::vector<std::pair<int, int>> k;
-        for (const Cell& c : s) k.push_back({c.x, c.y});
+        for (const Cell& c : s)
+            k.push_back({c.x, c.y});
         return k;
     };
     seen.insert(key(start));
@@ -60,7 +63,8 @@ int firstMoveTowards(const Shape& from, const Shape& to) {
 
 Cell topLeft(const Shape& shape) {
     Cell corner{1000, 1000};
-    for (const Cell& c : shape) corner = {std::min(corner.x, c.x), std::min(corner.y, c.y)};
+    for (const Cell& c : shape)
+        corner = {std::min(corner.x, c.x), std::min(corner.y, c.y)};
     return corner;
 }
 } // namespace
@@ -124,7 +128,8 @@ int PuzzleAutoplayer::carryButton(const BoardCells& board) const {
     ShapeBox box = heldShapeBox(board);
     if (box.empty()) return -1;
     int id = board[heldLayer][box.minX][box.minY];
-    for (int y = box.minY; !id && y <= box.maxY; ++y) id = board[heldLayer][box.minX][y];
+    for (int y = box.minY; !id && y <= box.maxY; ++y)
+        id = board[heldLayer][box.minX][y];
     auto found = targets.find(id);
     if (found == targets.end()) return ButtonA;
     const Shape& target = found->second;

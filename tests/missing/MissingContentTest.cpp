@@ -221,7 +221,8 @@ TEST(MissingContent, SettingsThatCannotBeWrittenAreSkippedSilently) {
 
 // A save that fails half-way (a full disk) leaves the player's earlier settings whole.
 TEST(MissingContent, AFailingSaveKeepsTheEarlierSettings) {
-    const std::string earlier = "SoundOn=0\nMusicOn=0\nVolume=64\nStartScreenX=20\nStartScreenY=24\n";
+    const std::string earlier =
+        "SoundOn=0\nMusicOn=0\nVolume=64\nStartScreenX=20\nStartScreenY=24\n";
     TempRunDir dir;
     dir.writeFile("settings.dat", earlier);
     forceSaveFailure(SaveStep::Write, ENOSPC);
@@ -231,8 +232,9 @@ TEST(MissingContent, AFailingSaveKeepsTheEarlierSettings) {
     forceSaveFailure(SaveStep::None);
     EXPECT_TRUE(run.quitNormally);
     EXPECT_EQ(run.settings, earlier);
-    EXPECT_NE(errors.find("pentacove: could not save ./settings.dat (write): No space left on device"),
-              std::string::npos)
+    EXPECT_NE(
+        errors.find("pentacove: could not save ./settings.dat (write): No space left on device"),
+        std::string::npos)
         << errors;
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 6);
 }
@@ -283,8 +285,8 @@ TEST(MissingContent, NoAudioDeviceRunsTheWholeTourSilently) {
 // A hang-up (the terminal closed, the session ended) on any screen ends the game through its
 // shut-down: the settings are written and the state loop closes as usual.
 TEST(MissingContent, AHangUpOnEveryScreenEndsThroughTheShutDown) {
-    for (int screen : {Intro, Title, Story, NextStage, Game, StageClear, Options, Credits,
-                       StageSelect}) {
+    for (int screen :
+         {Intro, Title, Story, NextStage, Game, StageClear, Options, Credits, StageSelect}) {
         SCOPED_TRACE(screen);
         TempRunDir dir;
         ScreenRoute route(tourOfEveryScreen.targets);

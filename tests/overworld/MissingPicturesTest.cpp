@@ -10,7 +10,8 @@ namespace {
 
 // The working directory is the test's own copy of the run directory.
 void removePictures(std::initializer_list<const char*> names) {
-    for (const char* name : names) std::filesystem::remove(std::string("graphics/") + name);
+    for (const char* name : names)
+        std::filesystem::remove(std::string("graphics/") + name);
 }
 
 TEST(MissingPictures, GiftWalkTakesTheSameFrames) {

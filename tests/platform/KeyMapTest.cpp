@@ -4,30 +4,45 @@
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "platform/KeyMap.h"
 
 namespace {
 TEST(Stick, EachDirectionIsExactlyOneButton) {
-    struct Case { int dx, dy, button; };
-    const Case cases[] = {
-        {0, -1, ButtonUp},      {-1, -1, ButtonUpLeft}, {-1, 0, ButtonLeft},  {-1, 1, ButtonDownLeft},
-        {0, 1, ButtonDown},     {1, 1, ButtonDownRight}, {1, 0, ButtonRight}, {1, -1, ButtonUpRight},
-        {0, 0, noButton},       {2, 0, noButton},
+    struct Case {
+        int dx, dy, button;
     };
-    for (const Case& c : cases) EXPECT_EQ(stickButton(c.dx, c.dy), c.button) << c.dx << "," << c.dy;
+    const Case cases[] = {
+        {0, -1, ButtonUp},  {-1, -1, ButtonUpLeft},  {-1, 0, ButtonLeft}, {-1, 1, ButtonDownLeft},
+        {0, 1, ButtonDown}, {1, 1, ButtonDownRight}, {1, 0, ButtonRight}, {1, -1, ButtonUpRight},
+        {0, 0, noButton},   {2, 0, noButton},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(stickButton(c.dx, c.dy), c.button) << c.dx << "," << c.dy;
 }
 
 TEST(KeyMap, KeysPressTheConsoleButtons) {
-    struct Case { SDLKey key; int button; };
+    struct Case {
+        SDLKey key;
+        int button;
+    };
     const Case cases[] = {
-        {SDLK_RETURN, ButtonStart}, {SDLK_ESCAPE, ButtonSelect}, {SDLK_BACKSPACE, ButtonSelect},
-        {SDLK_q, ButtonL},          {SDLK_w, ButtonR},           {SDLK_z, ButtonA},
-        {SDLK_x, ButtonB},          {SDLK_a, ButtonX},           {SDLK_s, ButtonY},
-        {SDLK_PLUS, ButtonVolumeUp}, {SDLK_KP_PLUS, ButtonVolumeUp}, {SDLK_MINUS, ButtonVolumeDown},
-        {SDLK_KP_MINUS, ButtonVolumeDown}, {SDLK_SPACE, ButtonStickClick},
+        {SDLK_RETURN, ButtonStart},
+        {SDLK_ESCAPE, ButtonSelect},
+        {SDLK_BACKSPACE, ButtonSelect},
+        {SDLK_q, ButtonL},
+        {SDLK_w, ButtonR},
+        {SDLK_z, ButtonA},
+        {SDLK_x, ButtonB},
+        {SDLK_a, ButtonX},
+        {SDLK_s, ButtonY},
+        {SDLK_PLUS, ButtonVolumeUp},
+        {SDLK_KP_PLUS, ButtonVolumeUp},
+        {SDLK_MINUS, ButtonVolumeDown},
+        {SDLK_KP_MINUS, ButtonVolumeDown},
+        {SDLK_SPACE, ButtonStickClick},
     };
     for (const Case& c : cases) {
         const KeyBinding* binding = findKeyBinding(c.key);
@@ -38,10 +53,13 @@ TEST(KeyMap, KeysPressTheConsoleButtons) {
 }
 
 TEST(KeyMap, ArrowsAndKeypadPushTheStick) {
-    struct Case { SDLKey key; int button; };
+    struct Case {
+        SDLKey key;
+        int button;
+    };
     const Case cases[] = {
-        {SDLK_UP, ButtonUp},     {SDLK_DOWN, ButtonDown}, {SDLK_LEFT, ButtonLeft},
-        {SDLK_RIGHT, ButtonRight}, {SDLK_KP7, ButtonUpLeft}, {SDLK_KP9, ButtonUpRight},
+        {SDLK_UP, ButtonUp},        {SDLK_DOWN, ButtonDown},     {SDLK_LEFT, ButtonLeft},
+        {SDLK_RIGHT, ButtonRight},  {SDLK_KP7, ButtonUpLeft},    {SDLK_KP9, ButtonUpRight},
         {SDLK_KP1, ButtonDownLeft}, {SDLK_KP3, ButtonDownRight}, {SDLK_KP8, ButtonUp},
     };
     for (const Case& c : cases) {
@@ -65,15 +83,25 @@ TEST(KeyMap, ReverseLookupNamesEveryKeyOfAButton) {
 }
 
 TEST(GamepadLayout, ControllerButtonsMapToTheConsole) {
-    struct Case { int controller, button; };
-    const Case cases[] = {
-        {ControllerA, ButtonA}, {ControllerB, ButtonB}, {ControllerX, ButtonX}, {ControllerY, ButtonY},
-        {ControllerLeftShoulder, ButtonL}, {ControllerRightShoulder, ButtonR},
-        {ControllerStart, ButtonStart}, {ControllerBack, ButtonSelect},
-        {ControllerLeftStick, ButtonStickClick}, {ControllerGuide, noButton},
-        {ControllerRightStick, noButton}, {ControllerDpadUp, noButton},
+    struct Case {
+        int controller, button;
     };
-    for (const Case& c : cases) EXPECT_EQ(controllerButtonToPad(c.controller), c.button) << c.controller;
+    const Case cases[] = {
+        {ControllerA, ButtonA},
+        {ControllerB, ButtonB},
+        {ControllerX, ButtonX},
+        {ControllerY, ButtonY},
+        {ControllerLeftShoulder, ButtonL},
+        {ControllerRightShoulder, ButtonR},
+        {ControllerStart, ButtonStart},
+        {ControllerBack, ButtonSelect},
+        {ControllerLeftStick, ButtonStickClick},
+        {ControllerGuide, noButton},
+        {ControllerRightStick, noButton},
+        {ControllerDpadUp, noButton},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(controllerButtonToPad(c.controller), c.button) << c.controller;
 }
 
 TEST(GamepadLayout, DpadPushesTheStick) {
@@ -97,7 +125,8 @@ TEST(KeyMap, ReadmeControlsMatchTheKeyMap) {
         // A table row "| A (12) | Z | ...": the button's number in brackets in the first cell.
         std::vector<std::string> cells;
         std::stringstream row(line);
-        for (std::string cell; std::getline(row, cell, '|');) cells.push_back(cell);
+        for (std::string cell; std::getline(row, cell, '|');)
+            cells.push_back(cell);
         if (cells.size() < 3 || !cells[0].empty()) continue;
         const std::string& first = cells[1];
         size_t open = first.rfind('('), close = first.rfind(')');

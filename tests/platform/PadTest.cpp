@@ -72,7 +72,8 @@ TEST(Pad, OppositeArrowsCancel) {
     pushKey(SDLK_RIGHT, true);
     takeEvents();
     presentFrame();
-    for (int button = 0; button < 8; ++button) EXPECT_FALSE(padButtonHeld(button)) << button;
+    for (int button = 0; button < 8; ++button)
+        EXPECT_FALSE(padButtonHeld(button)) << button;
 }
 
 TEST(Pad, TapShorterThanAFrameIsHeldForThatFrame) {

@@ -18,7 +18,8 @@ constexpr int buttonWeights[padButtonCount] = {
 
 constexpr int weightTotal = [] {
     int total = 0;
-    for (int weight : buttonWeights) total += weight;
+    for (int weight : buttonWeights)
+        total += weight;
     return total;
 }();
 

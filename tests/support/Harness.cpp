@@ -174,7 +174,8 @@ Uint32 backPixel(int x, int y) {
 namespace {
 Uint32 surfacePixel(const Uint8* p, int bytes) {
     switch (bytes) {
-    case 1: return p[0];
+    case 1:
+        return p[0];
     case 2: {
         Uint16 value;
         memcpy(&value, p, sizeof value);

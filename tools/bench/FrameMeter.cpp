@@ -61,11 +61,14 @@ void FrameMeter::onScreenLeft() {
     inFrame = false;
 }
 
-double median(std::vector<double> values) { return percentile(std::move(values), 0.5); }
+double median(std::vector<double> values) {
+    return percentile(std::move(values), 0.5);
+}
 
 double mean(const std::vector<double>& values) {
     double sum = 0;
-    for (double value : values) sum += value;
+    for (double value : values)
+        sum += value;
     return values.empty() ? 0 : sum / values.size();
 }
 

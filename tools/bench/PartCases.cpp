@@ -69,8 +69,7 @@ const std::vector<ScreenCase>& partCases() {
         {"bg-display",
          "the same picture as the game loads it (in the display format), then presenting", 0, 20,
          pictureInDisplayFormat},
-        {"text", "one short text (\"Room 36\") drawn: rendered once, then kept", 0, 20,
-         oneText},
+        {"text", "one short text (\"Room 36\") drawn: rendered once, then kept", 0, 20, oneText},
     };
     return cases;
 }

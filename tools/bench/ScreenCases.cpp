@@ -120,8 +120,8 @@ const std::vector<ScreenCase>& screenCases() {
         {"stageclear", "room 36's board under the stage-clear frame", 0, 20, enterStageClear},
         // The figure reaches the fairy after 40 frames and is held for 56 while her block
         // falls: with K = 28 the callgrind difference is frames 69 to 96, all of the fall.
-        {"overworld", "after room 1: walking right, bridge, fairy's gift falling, spaceship",
-         40, 28, enterOverworld},
+        {"overworld", "after room 1: walking right, bridge, fairy's gift falling, spaceship", 40,
+         28, enterOverworld},
         {"firstwalk", "the first walk, walking right", 0, 20, enterFirstWalk},
         {"credits", "the credits, fully typed out", 400, 20, enterCredits},
     };

@@ -5,10 +5,10 @@
 
 struct ScreenCase {
     const char* name;
-    const char* shows;       // what the measured frames have on screen
-    int warmUp;              // frames let go by before measuring
-    int callgrindFrames;     // K for the instruction count (K and 2K frames are run)
-    void (*enter)();         // sets the state up and runs the screen until it leaves
+    const char* shows;   // what the measured frames have on screen
+    int warmUp;          // frames let go by before measuring
+    int callgrindFrames; // K for the instruction count (K and 2K frames are run)
+    void (*enter)();     // sets the state up and runs the screen until it leaves
 };
 
 const std::vector<ScreenCase>& screenCases();

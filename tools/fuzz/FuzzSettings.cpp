@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         writeSettings(out, record, tv);
         fclose(out);
         int lines = 0;
-        for (const char* c = written; *c; ++c) lines += *c == '\n';
+        for (const char* c = written; *c; ++c)
+            lines += *c == '\n';
         if (lines != 5 || strncmp(written, "SoundOn=", 8) != 0) __builtin_trap();
     }
     return 0;
