@@ -112,7 +112,10 @@ std::string readOutputUntil(GameProcess& game, const std::string& text, int time
 }
 
 std::vector<std::string> lineBufferedOutput() {
-    return {"LD_PRELOAD=/usr/libexec/coreutils/libstdbuf.so", "_STDBUF_O=L"};
+    // A sanitizer build must let the preloaded library come first; the display test ends the
+    // game with _exit, which leaves nothing for the leak checker to judge.
+    return {"LD_PRELOAD=/usr/libexec/coreutils/libstdbuf.so", "_STDBUF_O=L",
+            "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"};
 }
 
 void waitRealMilliseconds(int ms) {
