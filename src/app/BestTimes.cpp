@@ -2,10 +2,10 @@
 #include "app/BestTimes.h"
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "app/PlayerFiles.h"
+#include "app/RegularFile.h"
 #include "app/SafeSave.h"
 
 namespace {
@@ -97,23 +97,18 @@ BestTimes parseBestTimes(const std::string& text, std::vector<std::string>& dama
 }
 
 BestTimes loadBestTimes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::stringstream text;
-    text << in.rdbuf();
+    // Read only as a regular file: a FIFO in its place must not hang the game.
+    std::string text;
+    if (!readRegularFile(path.c_str(), text)) return {};
     std::vector<std::string> damaged;
-    BestTimes times = parseBestTimes(text.str(), damaged);
+    BestTimes times = parseBestTimes(text, damaged);
     for (const std::string& problem : damaged)
         std::fprintf(stderr, "pentacove: %s %s, skipped\n", path.c_str(), problem.c_str());
     return times;
 }
 
 bool saveBestTimes(const std::string& path, const BestTimes& times) {
-    makeDirectoryFor(path);
-    SaveResult result = saveFileSafely(path, bestTimesText(times));
-    if (!result.saved)
-        std::fprintf(stderr, "pentacove: %s\n", describeSaveFailure(path, result).c_str());
-    return result.saved;
+    return savePlayerFile(path, bestTimesText(times));
 }
 
 SolveRecord keepSolveTime(const std::string& path, int room, int seconds, bool hinted) {

@@ -3,6 +3,7 @@
 
 #include <SDL/SDL.h>
 
+#include "app/Overlays.h"
 #include "app/ScreenOps.h"
 #include "platform/Buttons.h"
 #include "platform/Pad.h"
@@ -27,9 +28,11 @@ void pumpButtons(VolumeButtons volume, const std::function<void(ButtonEvent)>& t
         ButtonEvent button{event.jbutton.button, event.type == SDL_JOYBUTTONDOWN};
         if (!takeVolumePress(volume, button)) take(button);
     }
-    if (hint != HintKey::Taken) return;
-    for (int presses = takeHintPresses(); presses > 0; --presses)
-        take(ButtonEvent{ButtonHint, true});
+    if (hint == HintKey::Taken)
+        for (int presses = takeHintPresses(); presses > 0; --presses)
+            take(ButtonEvent{ButtonHint, true});
+    // The help or the pause panel asked for in this frame runs now, over the last picture.
+    runPendingOverlays();
 }
 
 void dropOnePendingEvent() {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/GameContext.h"
+#include "app/Overlays.h"
 #include "app/Screens.h"
 #include "platform/Pad.h"
 
@@ -38,10 +39,12 @@ void runStateLoop() {
     while (gameContext.gameState != Quit) {
         printf("Start Main Switch\n");
         int state = gameContext.gameState;
-        if (state >= Title && state <= StageSelect)
+        if (state >= Title && state <= StageSelect) {
+            setScreenUnderOverlays(state);
             screenTable[state]();
-        else
+        } else {
             gameContext.gameState = Quit;
+        }
         if (quitRequested()) gameContext.gameState = Quit;
         printf("Main Switch ended\n");
     }

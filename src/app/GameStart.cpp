@@ -50,6 +50,7 @@ void applyOptions(const StartOptions& options) {
     forceTvOutput(options.tvOutput);
     forcePadMissing(options.padMissing);
     setScriptedInput(options.scriptedInput);
+    setPauseOnFocusLoss(options.pauseOnFocusLoss);
 }
 
 // Before the video mode is set: the window's scale when it is to fit the desktop, its icon.

@@ -12,12 +12,16 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/ControlsFile.h"
 #include "app/DataDirectory.h"
+#include "app/DesktopConfig.h"
 #include "app/GameContext.h"
 #include "app/GameMain.h"
+#include "app/Overlays.h"
 #include "app/PlayerFiles.h"
 #include "app/RegularFile.h"
 #include "platform/ReplayFile.h"
+#include "platform/Window.h"
 
 namespace {
 std::string currentDirectory() {
@@ -76,6 +80,30 @@ bool startOptionsFrom(const CommandLineOptions& line, const std::string& startDi
 }
 } // namespace
 
+namespace {
+DesktopConfig desktop;
+
+void saveDesktop() {
+    saveDesktopConfig(playerConfigFile("desktop.cfg"), desktop);
+}
+
+// The window the player had, unless the command line says otherwise for this run; kept again
+// when the player switched fullscreen. An installed game's first run (no desktop.cfg saved
+// yet) opens the help in the first puzzle room, and saves the file then.
+int runWithDesktopConfig(const CommandLineOptions& options, StartOptions& start) {
+    bool known = loadDesktopConfig(playerConfigFile("desktop.cfg"), desktop);
+    if (!options.scale) start.windowScale = desktop.scale ? desktop.scale : fitWindowScale;
+    if (options.windowMode == WindowMode::Default) start.fullscreen = desktop.fullscreen;
+    setFirstRunHelp(!known && !playerPaths().runInPlace && options.replayFile.empty(), saveDesktop);
+    int status = runGame(start);
+    if (windowFullscreen() != start.fullscreen) {
+        desktop.fullscreen = windowFullscreen();
+        saveDesktop();
+    }
+    return status;
+}
+} // namespace
+
 int launchGame(int argc, char** argv) {
     CommandLine line = parseCommandLine(argc, argv);
     if (line.action == CommandLineAction::Fail) return badCommandLine(line.error);
@@ -100,6 +128,8 @@ int launchGame(int argc, char** argv) {
     gameContext.handCursor.loadPicture();
     setPlayerPaths(resolvePlayerPaths(data.runInPlace, pathEnvironment(),
                                       absoluteFrom(startDir, options.settingsFile)));
-    // --write-controls and --force are read into the options; the controls file acts on them.
-    return runGame(start);
+    setLiveControls(loadControls(playerConfigFile("controls.cfg")));
+    if (options.writeControls)
+        return writeControlsFile(playerConfigFile("controls.cfg"), options.force);
+    return runWithDesktopConfig(options, start);
 }

@@ -24,3 +24,17 @@ bool isRegularFile(const char* path) {
     struct stat info;
     return stat(path, &info) == 0 && S_ISREG(info.st_mode);
 }
+
+bool readRegularFile(const char* path, std::string& text) {
+    text.clear();
+    FILE* file = openRegularFile(path);
+    if (!file) return false;
+    char buffer[4096];
+    size_t got;
+    while ((got = fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, got);
+    bool read = !ferror(file);
+    fclose(file);
+    if (!read) text.clear();
+    return read;
+}

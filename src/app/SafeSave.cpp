@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+
+#include "app/PlayerFiles.h"
 
 namespace {
 SaveStep forcedStep = SaveStep::None;
@@ -109,4 +112,12 @@ std::string describeSaveFailure(const std::string& path, const SaveResult& resul
 void forceSaveFailure(SaveStep step, int error) {
     forcedStep = step;
     forcedError = error;
+}
+
+bool savePlayerFile(const std::string& path, const std::string& contents) {
+    SaveResult result = makeDirectoryFor(path) ? saveFileSafely(path, contents)
+                                               : SaveResult{false, SaveStep::Create, errno};
+    if (!result.saved)
+        fprintf(stderr, "pentacove: %s\n", describeSaveFailure(path, result).c_str());
+    return result.saved;
 }

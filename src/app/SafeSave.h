@@ -19,5 +19,9 @@ SaveResult saveFileSafely(const std::string& path, const std::string& contents);
 // "could not save <path>: <reason>", for the one line a caller prints on standard error.
 std::string describeSaveFailure(const std::string& path, const SaveResult& result);
 
+// A player's file saved the safe way, its directory made first (mode 0700) when missing; a
+// failure is said in one line on standard error. True when saved.
+bool savePlayerFile(const std::string& path, const std::string& contents);
+
 // Test seam: the given step fails with `error` on every save until set back to None.
 void forceSaveFailure(SaveStep step, int error = 5 /* EIO */);

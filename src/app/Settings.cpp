@@ -55,9 +55,6 @@ void loadSettings() {
 void saveSettings() {
     std::string text = settingsText(recordFromContext(), gameContext.tvOutput);
     const std::string& settingsPath = playerPaths().settingsFile;
-    SaveResult result = makeDirectoryFor(settingsPath) ? saveFileSafely(settingsPath, text)
-                                                       : SaveResult{false, SaveStep::Create, errno};
     // The game itself says nothing when it cannot save; the desktop build names the reason.
-    if (!result.saved)
-        fprintf(stderr, "pentacove: %s\n", describeSaveFailure(settingsPath, result).c_str());
+    savePlayerFile(settingsPath, text);
 }

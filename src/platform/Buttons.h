@@ -27,6 +27,9 @@ constexpr int padButtonCount = 19;
 
 // Beyond the console's buttons: the desktop's hint key (H), which only the puzzle room takes.
 constexpr int ButtonHint = 19;
+// The desktop's help key (F1, a gamepad's Guide button) in a script: it opens and closes the
+// controls help, which is no button of any screen.
+constexpr int ButtonHelp = 20;
 constexpr int noButton = -1;
 
 // The stick is 8-way: a direction given as dx, dy (each -1, 0 or 1, y down) becomes exactly

@@ -1,4 +1,5 @@
-// Real and fake clocks behind the game's ticks, pauses and wall-clock seconds.
+// Real and fake clocks behind the game's ticks, pauses and wall-clock seconds, and the time
+// an overlay held the game still, which the game never sees.
 #include "platform/Clock.h"
 
 #include <SDL/SDL.h>
@@ -7,10 +8,28 @@ namespace {
 bool fakeClock = false;
 uint32_t fakeTicks = 0;
 time_t fakeStartSeconds = 0;
+
+// While stopped, the game's clock reads the moment it stopped; every stop is taken off it.
+bool stopped = false;
+uint32_t stoppedAt = 0;
+uint32_t stoppedMs = 0;
+
+uint32_t rawTicks() {
+    return fakeClock ? fakeTicks : SDL_GetTicks();
+}
+
+// The wall clock in milliseconds, so that a stop shorter than a second still counts.
+int64_t wallMs() {
+    if (fakeClock) return int64_t(fakeStartSeconds) * 1000 + fakeTicks;
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    return int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+int64_t wallStoppedAt = 0;
 } // namespace
 
 uint32_t platformTicks() {
-    return fakeClock ? fakeTicks : SDL_GetTicks();
+    return (stopped ? stoppedAt : rawTicks()) - stoppedMs;
 }
 
 void platformDelay(uint32_t ms) {
@@ -21,13 +40,28 @@ void platformDelay(uint32_t ms) {
 }
 
 time_t platformTime() {
-    return fakeClock ? fakeStartSeconds + fakeTicks / 1000 : time(nullptr);
+    return time_t(((stopped ? wallStoppedAt : wallMs()) - stoppedMs) / 1000);
+}
+
+void stopGameClock() {
+    if (stopped) return;
+    stopped = true;
+    stoppedAt = rawTicks();
+    wallStoppedAt = wallMs();
+}
+
+void restartGameClock() {
+    if (!stopped) return;
+    stopped = false;
+    stoppedMs += rawTicks() - stoppedAt;
 }
 
 void useFakeClock(bool fake, time_t startSeconds) {
     fakeClock = fake;
     fakeTicks = 0;
     fakeStartSeconds = startSeconds;
+    stopped = false;
+    stoppedMs = 0;
 }
 
 void advanceFakeClock(uint32_t ms) {

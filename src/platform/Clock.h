@@ -8,6 +8,11 @@ uint32_t platformTicks();
 void platformDelay(uint32_t ms);
 time_t platformTime();
 
+// An overlay stops the game's clock while it is open: ticks and seconds stand still, and
+// after the restart they go on from where they stopped.
+void stopGameClock();
+void restartGameClock();
+
 // Tests and benchmarks run on a fake clock that only moves when told to (or when the game
 // pauses), so nothing ever sleeps. The start-up switches it from StartOptions.
 void useFakeClock(bool fake, time_t startSeconds = 1000000);

@@ -25,6 +25,12 @@ void platformFrameDone() {
     if (pacing) waitForFramePeriod();
 }
 
+void overlayFrameDone() {
+    int frame = frameCounter++;
+    if (frameObserver) frameObserver(frame);
+    if (pacing) waitForFramePeriod();
+}
+
 int presentedFrames() {
     return frameCounter;
 }

@@ -11,6 +11,10 @@ constexpr int framePeriodMs = 40;
 // Called by presentFrame after the picture has been shown.
 void platformFrameDone();
 
+// Called after an overlay's frame: counted and watched like the game's, paced the same way,
+// but the pad's frame (its taps) belongs to the screen under the overlay and goes on after it.
+void overlayFrameDone();
+
 // Frames presented since the counter was last reset.
 int presentedFrames();
 void resetFrameCounter();

@@ -1,55 +1,112 @@
-// Desktop key map and gamepad layout for the console's buttons.
+// Desktop key map and gamepad layout for the console's buttons: the default and the live one.
 #include "platform/KeyMap.h"
 
-const KeyBinding keyBindings[] = {
-    {SDLK_UP, noButton, 0, -1, "Up"},
-    {SDLK_DOWN, noButton, 0, 1, "Down"},
-    {SDLK_LEFT, noButton, -1, 0, "Left"},
-    {SDLK_RIGHT, noButton, 1, 0, "Right"},
-    {SDLK_KP8, noButton, 0, -1, "Keypad 8"},
-    {SDLK_KP2, noButton, 0, 1, "Keypad 2"},
-    {SDLK_KP4, noButton, -1, 0, "Keypad 4"},
-    {SDLK_KP6, noButton, 1, 0, "Keypad 6"},
-    {SDLK_KP7, noButton, -1, -1, "Keypad 7"},
-    {SDLK_KP9, noButton, 1, -1, "Keypad 9"},
-    {SDLK_KP1, noButton, -1, 1, "Keypad 1"},
-    {SDLK_KP3, noButton, 1, 1, "Keypad 3"},
-    {SDLK_RETURN, ButtonStart, 0, 0, "Enter"},
-    {SDLK_KP_ENTER, ButtonStart, 0, 0, "Keypad Enter"},
-    {SDLK_ESCAPE, ButtonSelect, 0, 0, "Esc"},
-    {SDLK_BACKSPACE, ButtonSelect, 0, 0, "Backspace"},
-    {SDLK_q, ButtonL, 0, 0, "Q"},
-    {SDLK_w, ButtonR, 0, 0, "W"},
-    {SDLK_z, ButtonA, 0, 0, "Z"},
-    {SDLK_x, ButtonB, 0, 0, "X"},
-    {SDLK_a, ButtonX, 0, 0, "A"},
-    {SDLK_s, ButtonY, 0, 0, "S"},
-    {SDLK_PLUS, ButtonVolumeUp, 0, 0, "+"},
-    {SDLK_EQUALS, ButtonVolumeUp, 0, 0, "= (+)"},
-    {SDLK_KP_PLUS, ButtonVolumeUp, 0, 0, "Keypad +"},
-    {SDLK_MINUS, ButtonVolumeDown, 0, 0, "-"},
-    {SDLK_KP_MINUS, ButtonVolumeDown, 0, 0, "Keypad -"},
-    {SDLK_SPACE, ButtonStickClick, 0, 0, "Space"},
+#include <cctype>
+
+namespace {
+const ControlMap defaults = {
+    {
+        {SDLK_UP, ButtonUp},
+        {SDLK_DOWN, ButtonDown},
+        {SDLK_LEFT, ButtonLeft},
+        {SDLK_RIGHT, ButtonRight},
+        {SDLK_KP8, ButtonUp},
+        {SDLK_KP2, ButtonDown},
+        {SDLK_KP4, ButtonLeft},
+        {SDLK_KP6, ButtonRight},
+        {SDLK_KP7, ButtonUpLeft},
+        {SDLK_KP9, ButtonUpRight},
+        {SDLK_KP1, ButtonDownLeft},
+        {SDLK_KP3, ButtonDownRight},
+        {SDLK_RETURN, ButtonStart},
+        {SDLK_KP_ENTER, ButtonStart},
+        {SDLK_ESCAPE, ButtonSelect},
+        {SDLK_BACKSPACE, ButtonSelect},
+        {SDLK_q, ButtonL},
+        {SDLK_w, ButtonR},
+        {SDLK_z, ButtonA},
+        {SDLK_x, ButtonB},
+        {SDLK_a, ButtonX},
+        {SDLK_s, ButtonY},
+        {SDLK_PLUS, ButtonVolumeUp},
+        {SDLK_EQUALS, ButtonVolumeUp},
+        {SDLK_KP_PLUS, ButtonVolumeUp},
+        {SDLK_MINUS, ButtonVolumeDown},
+        {SDLK_KP_MINUS, ButtonVolumeDown},
+        {SDLK_SPACE, ButtonStickClick},
+        {SDLK_h, ButtonHint},
+    },
+    {
+        {ControllerDpadUp, ButtonUp},
+        {ControllerDpadDown, ButtonDown},
+        {ControllerDpadLeft, ButtonLeft},
+        {ControllerDpadRight, ButtonRight},
+        {ControllerStart, ButtonStart},
+        {ControllerBack, ButtonSelect},
+        {ControllerLeftShoulder, ButtonL},
+        {ControllerRightShoulder, ButtonR},
+        {ControllerA, ButtonA},
+        {ControllerB, ButtonB},
+        {ControllerX, ButtonX},
+        {ControllerY, ButtonY},
+        {PadRightTrigger, ButtonVolumeUp},
+        {PadLeftTrigger, ButtonVolumeDown},
+        {ControllerLeftStick, ButtonStickClick},
+    },
 };
-const int keyBindingCount = sizeof(keyBindings) / sizeof(keyBindings[0]);
+ControlMap live = defaults;
+
+// Names of keys whose SDL name a player would not write that way on a key cap.
+struct KeyName {
+    SDLKey key;
+    const char* name;
+};
+const KeyName keyNames[] = {
+    {SDLK_RETURN, "Enter"},         {SDLK_KP_ENTER, "Keypad Enter"}, {SDLK_ESCAPE, "Esc"},
+    {SDLK_EQUALS, "= (+)"},         {SDLK_KP_PLUS, "Keypad +"},      {SDLK_KP_MINUS, "Keypad -"},
+    {SDLK_KP_MULTIPLY, "Keypad *"}, {SDLK_KP_DIVIDE, "Keypad /"},    {SDLK_KP_PERIOD, "Keypad ."},
+    {SDLK_KP_EQUALS, "Keypad ="},   {SDLK_PAGEUP, "Page Up"},        {SDLK_PAGEDOWN, "Page Down"},
+    {SDLK_SEMICOLON, ";"}, // the compatibility layer names it ");"
+};
+
+const char* const padNames[padControlCount] = {
+    "South",      "East",       "West",        "North",         "Back",           "Guide",
+    "Start",      "Left stick", "Right stick", "Left shoulder", "Right shoulder", "D-pad up",
+    "D-pad down", "D-pad left", "D-pad right", "Left trigger",  "Right trigger",
+};
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+} // namespace
+
+const ControlMap& defaultControls() {
+    return defaults;
+}
+const ControlMap& liveControls() {
+    return live;
+}
+void setLiveControls(const ControlMap& map) {
+    live = map;
+}
 
 const KeyBinding* findKeyBinding(SDLKey key) {
-    for (const KeyBinding& binding : keyBindings)
+    for (const KeyBinding& binding : live.keys)
         if (binding.key == key) return &binding;
     return nullptr;
 }
 
-const char* keysForButton(int button) {
-    static char text[128];
-    text[0] = '\0';
-    for (const KeyBinding& binding : keyBindings) {
-        bool matches = binding.button == button || (binding.button == noButton &&
-                                                    stickButton(binding.dx, binding.dy) == button);
-        if (!matches) continue;
-        if (text[0]) SDL_strlcat(text, ", ", sizeof text);
-        SDL_strlcat(text, binding.label, sizeof text);
-    }
-    return text;
+int padControlButton(int control) {
+    for (const PadBinding& binding : live.pads)
+        if (binding.control == control) return binding.button;
+    return noButton;
+}
+
+bool isReservedKey(SDLKey key) {
+    return key == SDLK_F1 || key == SDLK_F11;
 }
 
 int stickButton(int dx, int dy) {
@@ -64,47 +121,37 @@ int stickButton(int dx, int dy) {
     return directions[dy + 1][dx + 1];
 }
 
-int controllerButtonToPad(int controllerButton) {
-    switch (controllerButton) {
-    case ControllerA:
-        return ButtonA;
-    case ControllerB:
-        return ButtonB;
-    case ControllerX:
-        return ButtonX;
-    case ControllerY:
-        return ButtonY;
-    case ControllerBack:
-        return ButtonSelect;
-    case ControllerStart:
-        return ButtonStart;
-    case ControllerLeftStick:
-        return ButtonStickClick;
-    case ControllerLeftShoulder:
-        return ButtonL;
-    case ControllerRightShoulder:
-        return ButtonR;
-    default:
-        return noButton;
-    }
+bool stickPush(int button, int& dx, int& dy) {
+    for (dy = -1; dy <= 1; ++dy)
+        for (dx = -1; dx <= 1; ++dx)
+            if (button != noButton && stickButton(dx, dy) == button) return true;
+    dx = dy = 0;
+    return false;
 }
 
-bool controllerDpad(int controllerButton, int& dx, int& dy) {
-    dx = dy = 0;
-    switch (controllerButton) {
-    case ControllerDpadUp:
-        dy = -1;
-        return true;
-    case ControllerDpadDown:
-        dy = 1;
-        return true;
-    case ControllerDpadLeft:
-        dx = -1;
-        return true;
-    case ControllerDpadRight:
-        dx = 1;
-        return true;
-    default:
-        return false;
-    }
+std::string keyDisplayName(SDLKey key) {
+    for (const KeyName& known : keyNames)
+        if (known.key == key) return known.name;
+    if (key >= SDLK_KP0 && key <= SDLK_KP9) return "Keypad " + std::to_string(key - SDLK_KP0);
+    std::string name = SDL_GetKeyName(key);
+    if (!name.empty()) name[0] = static_cast<char>(toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+std::string padControlDisplayName(int control) {
+    return control >= 0 && control < padControlCount ? padNames[control] : "";
+}
+
+std::string keysForButton(int button) {
+    std::vector<std::string> names;
+    for (const KeyBinding& binding : live.keys)
+        if (binding.button == button) names.push_back(keyDisplayName(binding.key));
+    return joined(names);
+}
+
+std::string padControlsForButton(int button) {
+    std::vector<std::string> names;
+    for (const PadBinding& binding : live.pads)
+        if (binding.button == button) names.push_back(padControlDisplayName(binding.control));
+    return joined(names);
 }

@@ -1,24 +1,11 @@
-// The one table of desktop keys and gamepad controls for the console's buttons.
+// The live map of desktop keys and gamepad controls to the console's buttons, and its names.
 #pragma once
 #include <SDL/SDL.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/Buttons.h"
-
-struct KeyBinding {
-    SDLKey key;
-    int button; // console button, or noButton for a direction key
-    int dx, dy; // the stick direction a direction key pushes
-    const char* label;
-};
-
-// The desktop key map: arrows and keypad push the stick, the rest press buttons.
-extern const KeyBinding keyBindings[];
-extern const int keyBindingCount;
-
-const KeyBinding* findKeyBinding(SDLKey key);
-
-// Reverse lookup for help texts: the keys of a button, e.g. "Esc, Backspace".
-const char* keysForButton(int button);
 
 // Gamepads are read in the standard controller layout (south/east/west/north face buttons,
 // back, guide, start, stick clicks, shoulders, d-pad), whatever their raw numbering.
@@ -40,6 +27,8 @@ enum ControllerButton : int {
     ControllerDpadRight,
     ControllerButtonCount
 };
+// The triggers are axes, but a pushed trigger acts as one more control that can be bound.
+enum PadTrigger : int { PadLeftTrigger = ControllerButtonCount, PadRightTrigger, padControlCount };
 enum ControllerAxis : int {
     AxisLeftX = 0,
     AxisLeftY,
@@ -49,10 +38,44 @@ enum ControllerAxis : int {
     AxisTriggerRight
 };
 
-// The console button a controller button presses, or noButton (d-pad: see controllerDpad).
-int controllerButtonToPad(int controllerButton);
-// The stick push of a d-pad button (dx, dy), false for other buttons.
-bool controllerDpad(int controllerButton, int& dx, int& dy);
+// A key or a gamepad control and the console button it presses: a direction (buttons 0-7)
+// pushes the stick that way, ButtonHint asks the puzzle room for a hint.
+struct KeyBinding {
+    SDLKey key;
+    int button;
+};
+struct PadBinding {
+    int control; // ControllerButton or PadTrigger
+    int button;
+};
+struct ControlMap {
+    std::vector<KeyBinding> keys;
+    std::vector<PadBinding> pads;
+};
+
+// The desktop default (the README's controls table).
+const ControlMap& defaultControls();
+// The map the pad reads now: the default until a controls file replaces it.
+const ControlMap& liveControls();
+void setLiveControls(const ControlMap& map);
+
+const KeyBinding* findKeyBinding(SDLKey key);
+// The console button a gamepad control presses, or noButton.
+int padControlButton(int control);
+
+// The stick push (dx, dy) of a direction button; false for any other button.
+bool stickPush(int button, int& dx, int& dy);
+
+// Keys the map never binds: they open the help (F1) and switch fullscreen (F11).
+bool isReservedKey(SDLKey key);
+
+// Names for the player: "Esc", "Keypad 8", "Z"; "South", "Left shoulder".
+std::string keyDisplayName(SDLKey key);
+std::string padControlDisplayName(int control);
+// Every key of a button in the live map, e.g. "Esc, Backspace" (for directions, the keys
+// that push the stick exactly that way).
+std::string keysForButton(int button);
+std::string padControlsForButton(int button);
 
 // Axis values beyond this count as pushed (about a third of the way).
 constexpr int axisThreshold = 12000;

@@ -2,14 +2,13 @@
 // and eleven buttons, delivered as the console's joystick button events.
 #include "platform/Pad.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <deque>
 
 #include "platform/Buttons.h"
 #include "platform/Frame.h"
 #include "platform/KeyMap.h"
+#include "platform/PadDevices.h"
 #include "platform/QuitSignals.h"
 #include "platform/Window.h"
 
@@ -19,44 +18,52 @@ struct Pad {
     std::deque<SDL_Event> pending;    // translated events not yet taken
 };
 
+PadDevices devices;
+
 namespace {
 Pad pad;
 bool opened = false;
 bool forcedMissing = false;
 void (*quitHandler)() = nullptr;
 bool quitWasRequested = false;
-
-// Device state before resolution.
-int keyButtonCount[padButtonCount] = {};
-int keyStickCount[3][3] = {};           // held direction keys by [dy + 1][dx + 1]
-bool deviceButton[padButtonCount] = {}; // gamepad buttons
-int gamepadDx = 0, gamepadDy = 0;
-int dpadDx = 0, dpadDy = 0;
-int axisX = 0, axisY = 0, axisVolume = 0;
-bool scriptedHeld[padButtonCount] = {};
 std::vector<ScriptedPress> script;
-// Presses of the desktop's hint key (H, or ButtonHint in a script) this frame: not a console
-// button, so never an event; only the puzzle room takes them, and a frame's end drops them.
-int hintPresses = 0;
 size_t scriptNext = 0;
 
-std::vector<SDL_Joystick*> gamepads;
-std::vector<bool> gamepadIsConsolePad;
+// The overlays: focus, and what an open overlay keeps from the screen under it.
+bool pauseOnFocusLoss = true;
+bool focusSeen = false; // the window has had the focus (or a key) since start
+bool overlayOpen = false;
+bool heldAtOverlay[padButtonCount] = {};
+bool swallowed[padButtonCount] = {};
+OverlayInput overlayInput;
 
 int sign(int v) {
     return (v > 0) - (v < 0);
 }
 
-void keyboardStick(int& dx, int& dy) {
+void stickOf(const int (&count)[3][3], int& dx, int& dy) {
     dx = dy = 0;
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x)
-            if (keyStickCount[y][x] > 0) {
+            if (count[y][x] > 0) {
                 dx += x - 1;
                 dy += y - 1;
             }
     dx = sign(dx);
     dy = sign(dy);
+}
+
+// The keyboard's stick wins; otherwise the gamepads' d-pads, sticks and hats together.
+int resolvedStick() {
+    int dx, dy;
+    stickOf(devices.keyStickCount, dx, dy);
+    if (dx == 0 && dy == 0) {
+        int padDx, padDy;
+        stickOf(devices.gamepadStickCount, padDx, padDy);
+        dx = sign(padDx + devices.axisX + devices.hatDx);
+        dy = sign(padDy + devices.axisY + devices.hatDy);
+    }
+    return stickButton(dx, dy);
 }
 
 void pushButtonEvent(int button, bool down) {
@@ -72,26 +79,26 @@ void pushButtonEvent(int button, bool down) {
 
 // Works out what pad 0 holds from every device and queues an event for each change.
 void resolve() {
-    int dx, dy;
-    keyboardStick(dx, dy);
-    if (dx == 0 && dy == 0) {
-        dx = sign(gamepadDx + dpadDx);
-        dy = sign(gamepadDy + dpadDy);
-    }
-    int stick = stickButton(dx, dy);
+    int stick = resolvedStick();
     bool now[padButtonCount];
     for (int b = 0; b < padButtonCount; ++b) {
         bool direction = b <= ButtonUpRight;
-        now[b] =
-            scriptedHeld[b] || deviceButton[b] || (direction ? b == stick : keyButtonCount[b] > 0);
+        now[b] = devices.scriptedHeld[b] || devices.consolePadButton[b] ||
+                 (direction ? b == stick
+                            : devices.keyButtonCount[b] > 0 || devices.gamepadButtonCount[b] > 0);
     }
-    now[ButtonVolumeUp] = now[ButtonVolumeUp] || axisVolume < 0;
-    now[ButtonVolumeDown] = now[ButtonVolumeDown] || axisVolume > 0;
+    now[ButtonVolumeUp] = now[ButtonVolumeUp] || devices.axisVolume < 0;
+    now[ButtonVolumeDown] = now[ButtonVolumeDown] || devices.axisVolume > 0;
     // Releases go out before presses, so a screen never sees two directions held at once.
     for (bool down : {false, true})
         for (int b = 0; b < padButtonCount; ++b) {
             if (now[b] != down || now[b] == pad.held[b]) continue;
             pad.held[b] = now[b];
+            // A button pressed over an overlay reaches no screen until it is let go.
+            if (swallowed[b]) {
+                swallowed[b] = now[b];
+                continue;
+            }
             pushButtonEvent(b, now[b]);
         }
     // A direction the stick has moved on from (up becoming up-right as a second arrow goes
@@ -107,106 +114,42 @@ void requestQuit() {
 }
 
 void handleKey(const SDL_KeyboardEvent& key, bool down) {
+    devices.gamepadInputLast = false;
+    focusSeen = true;
+    if (down && key.keysym.sym == SDLK_F1) {
+        devices.overlayRequest = OverlayRequest::Help;
+        return;
+    }
     if (down && (key.keysym.sym == SDLK_F11 ||
                  (key.keysym.sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT)))) {
         toggleFullscreen();
         return;
     }
-    if (key.keysym.sym == SDLK_h) {
-        if (down) ++hintPresses;
-        return;
-    }
     const KeyBinding* binding = findKeyBinding(key.keysym.sym);
-    if (!binding) return;
-    int step = down ? 1 : -1;
-    if (binding->button == noButton) {
-        int& count = keyStickCount[binding->dy + 1][binding->dx + 1];
-        count = count + step < 0 ? 0 : count + step;
-    } else {
-        int& count = keyButtonCount[binding->button];
-        count = count + step < 0 ? 0 : count + step;
+    if (binding) pressBound(binding->button, down, devices.keyButtonCount, devices.keyStickCount);
+}
+
+// Focus lost (or the window minimised) pauses, once the window is known to have had the
+// focus: a window system that reports nothing, or a loss at start, never pauses the game.
+void handleActive(const SDL_ActiveEvent& active) {
+    if (!(active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE))) return;
+    if (active.gain) {
+        focusSeen = true;
+        overlayInput.focusBack = true;
+    } else if (focusSeen && pauseOnFocusLoss && devices.overlayRequest == OverlayRequest::None) {
+        devices.overlayRequest = OverlayRequest::Pause;
     }
-}
-} // namespace
-
-namespace {
-size_t gamepadIndex(Uint8 which) {
-    for (size_t i = 0; i < gamepads.size(); ++i)
-        if (SDL_JoystickIndex(gamepads[i]) == which) return i;
-    return gamepads.size();
-}
-
-void handleGamepadButton(const SDL_JoyButtonEvent& event, bool down) {
-    size_t i = gamepadIndex(event.which);
-    if (i == gamepads.size()) return;
-    if (gamepadIsConsolePad[i]) {
-        if (event.button < padButtonCount) deviceButton[event.button] = down;
-        return;
-    }
-    int dx, dy;
-    if (controllerDpad(event.button, dx, dy)) {
-        if (dx) dpadDx = down ? dx : (dpadDx == dx ? 0 : dpadDx);
-        if (dy) dpadDy = down ? dy : (dpadDy == dy ? 0 : dpadDy);
-        return;
-    }
-    int button = controllerButtonToPad(event.button);
-    if (button != noButton) deviceButton[button] = down;
-}
-
-int axisDirection(int value) {
-    return value > axisThreshold ? 1 : value < -axisThreshold ? -1 : 0;
-}
-
-void handleGamepadAxis(const SDL_JoyAxisEvent& event) {
-    size_t i = gamepadIndex(event.which);
-    if (i == gamepads.size() || gamepadIsConsolePad[i]) return;
-    switch (event.axis) {
-    case AxisLeftX:
-        axisX = axisDirection(event.value);
-        break;
-    case AxisLeftY:
-        axisY = axisDirection(event.value);
-        break;
-    case AxisRightY:
-        axisVolume = axisDirection(event.value);
-        break;
-    case AxisTriggerLeft:
-        axisVolume = event.value > axisThreshold ? 1 : 0;
-        break;
-    case AxisTriggerRight:
-        axisVolume = event.value > axisThreshold ? -1 : 0;
-        break;
-    default:
-        break;
-    }
-    gamepadDx = axisX;
-    gamepadDy = axisY;
-}
-
-void handleGamepadHat(const SDL_JoyHatEvent& event) {
-    dpadDx = (event.value & SDL_HAT_RIGHT) ? 1 : (event.value & SDL_HAT_LEFT) ? -1 : 0;
-    dpadDy = (event.value & SDL_HAT_DOWN) ? 1 : (event.value & SDL_HAT_UP) ? -1 : 0;
 }
 
 void takeDeviceEvent(const SDL_Event& event) {
+    if (takeGamepadEvent(event)) return;
     switch (event.type) {
     case SDL_KEYDOWN:
-        handleKey(event.key, true);
-        break;
     case SDL_KEYUP:
-        handleKey(event.key, false);
+        handleKey(event.key, event.type == SDL_KEYDOWN);
         break;
-    case SDL_JOYBUTTONDOWN:
-        handleGamepadButton(event.jbutton, true);
-        break;
-    case SDL_JOYBUTTONUP:
-        handleGamepadButton(event.jbutton, false);
-        break;
-    case SDL_JOYAXISMOTION:
-        handleGamepadAxis(event.jaxis);
-        break;
-    case SDL_JOYHATMOTION:
-        handleGamepadHat(event.jhat);
+    case SDL_ACTIVEEVENT:
+        handleActive(event.active);
         break;
     case SDL_QUIT:
         requestQuit();
@@ -221,25 +164,44 @@ void takeScriptedInput() {
     int frame = presentedFrames();
     while (scriptNext < script.size() && script[scriptNext].frame <= frame) {
         const ScriptedPress& press = script[scriptNext++];
-        if (press.button == ButtonHint) hintPresses += press.down ? 1 : 0;
+        if (press.button == ButtonHint) devices.hintPresses += press.down ? 1 : 0;
+        if (press.button == ButtonHelp && press.down) devices.overlayRequest = OverlayRequest::Help;
         if (press.button < 0 || press.button >= padButtonCount) continue;
-        scriptedHeld[press.button] = press.down;
+        if (press.down) overlayInput.anyPress = true;
+        devices.scriptedHeld[press.button] = press.down;
         resolve();
     }
 }
 
-void openGamepads() {
-    SDL_JoystickEventState(SDL_ENABLE);
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-        SDL_Joystick* joystick = SDL_JoystickOpen(i);
-        if (!joystick) continue;
-        const char* name = SDL_JoystickName(i);
-        gamepads.push_back(joystick);
-        gamepadIsConsolePad.push_back(name && strstr(name, "GP2X") != nullptr);
-        fprintf(stderr, "pentacove: gamepad %d: %s\n", i, name ? name : "(unnamed)");
+// Reads the devices; an overlay asked for stops the reading, so that what follows it in
+// SDL's queue is read by the overlay.
+void readDevices() {
+    SDL_Event device;
+    while (devices.overlayRequest == OverlayRequest::None && SDL_PollEvent(&device)) {
+        if (overlayOpen && device.type == SDL_KEYDOWN) {
+            overlayInput.anyPress = true;
+            if (device.key.keysym.sym == SDLK_ESCAPE) overlayInput.escape = true;
+        }
+        if (overlayOpen && device.type == SDL_JOYBUTTONDOWN) overlayInput.anyPress = true;
+        takeDeviceEvent(device);
+        resolve();
     }
 }
 } // namespace
+
+void pressBound(int button, bool down, int (&buttonCount)[padButtonCount],
+                int (&stickCount)[3][3]) {
+    int step = down ? 1 : -1;
+    int dx, dy;
+    int* count = nullptr;
+    if (button == ButtonHint)
+        devices.hintPresses += down ? 1 : 0;
+    else if (stickPush(button, dx, dy))
+        count = &stickCount[dy + 1][dx + 1];
+    else if (button >= 0 && button < padButtonCount)
+        count = &buttonCount[button];
+    if (count) *count = *count + step < 0 ? 0 : *count + step;
+}
 
 Pad* padOpen(int index) {
     if (index != 0 || forcedMissing) return nullptr;
@@ -254,21 +216,14 @@ bool padOpened(int index) {
 
 void padClose(Pad* closing) {
     if (closing != &pad || !opened) return;
-    for (SDL_Joystick* joystick : gamepads)
-        SDL_JoystickClose(joystick);
-    gamepads.clear();
-    gamepadIsConsolePad.clear();
+    closeGamepads();
     opened = false;
 }
 
 int pollEvent(SDL_Event* event) {
     if (quitSignalArrived() && !quitWasRequested) requestQuit();
     takeScriptedInput();
-    SDL_Event device;
-    while (SDL_PollEvent(&device)) {
-        takeDeviceEvent(device);
-        resolve();
-    }
+    readDevices();
     if (pad.pending.empty()) return 0;
     if (event) *event = pad.pending.front();
     pad.pending.pop_front();
@@ -276,20 +231,61 @@ int pollEvent(SDL_Event* event) {
 }
 
 bool padButtonHeld(int button) {
-    if (button < 0 || button >= padButtonCount) return false;
+    if (button < 0 || button >= padButtonCount || swallowed[button]) return false;
     return pad.held[button] || pad.tapped[button];
 }
 
 int takeHintPresses() {
-    int presses = hintPresses;
-    hintPresses = 0;
+    int presses = devices.hintPresses;
+    devices.hintPresses = 0;
     return presses;
 }
 
 void padFrameEnd() {
-    hintPresses = 0;
+    devices.hintPresses = 0;
     for (bool& tap : pad.tapped)
         tap = false;
+}
+
+OverlayRequest takeOverlayRequest() {
+    OverlayRequest request = devices.overlayRequest;
+    devices.overlayRequest = OverlayRequest::None;
+    return request;
+}
+
+void beginOverlay() {
+    overlayOpen = true;
+    for (int b = 0; b < padButtonCount; ++b)
+        heldAtOverlay[b] = pad.held[b] && !swallowed[b];
+}
+
+OverlayInput pollOverlayInput() {
+    overlayInput = OverlayInput{};
+    if (quitSignalArrived() && !quitWasRequested) requestQuit();
+    takeScriptedInput();
+    readDevices();
+    // Over an overlay the help key closes the help and a lost focus changes nothing.
+    overlayInput.helpKey = takeOverlayRequest() == OverlayRequest::Help;
+    return overlayInput;
+}
+
+void endOverlay() {
+    overlayOpen = false;
+    pad.pending.clear();
+    devices.hintPresses = 0;
+    for (int b = 0; b < padButtonCount; ++b) {
+        pad.tapped[b] = false;
+        if (pad.held[b] && !heldAtOverlay[b]) swallowed[b] = true;
+        if (!pad.held[b] && heldAtOverlay[b]) pushButtonEvent(b, false);
+    }
+}
+
+bool gamepadInputLast() {
+    return devices.gamepadInputLast;
+}
+
+void setPauseOnFocusLoss(bool on) {
+    pauseOnFocusLoss = on;
 }
 
 void setQuitHandler(void (*handler)()) {
@@ -311,7 +307,7 @@ void appendScriptedInput(const std::vector<ScriptedPress>& presses) {
 void clearScriptedInput() {
     script.clear();
     scriptNext = 0;
-    for (bool& held : scriptedHeld)
+    for (bool& held : devices.scriptedHeld)
         held = false;
 }
 
@@ -321,16 +317,11 @@ void forcePadMissing(bool missing) {
 
 void resetPad() {
     pad = Pad{};
-    hintPresses = 0;
+    devices = PadDevices{};
     clearScriptedInput();
-    for (int& c : keyButtonCount)
-        c = 0;
-    for (auto& row : keyStickCount)
-        for (int& c : row)
-            c = 0;
-    for (bool& b : deviceButton)
-        b = false;
-    gamepadDx = gamepadDy = dpadDx = dpadDy = axisX = axisY = axisVolume = 0;
+    overlayOpen = focusSeen = false;
+    for (int b = 0; b < padButtonCount; ++b)
+        heldAtOverlay[b] = swallowed[b] = false;
     quitWasRequested = false;
     clearQuitSignal();
 }

@@ -29,6 +29,30 @@ int takeHintPresses();
 // Called once per presented frame: ends the frame's taps and drops hint presses not taken.
 void padFrameEnd();
 
+// What the desktop layer asks to open over the screen: the controls help (F1, a gamepad's
+// Guide button) or the pause panel (the window lost the focus).
+enum class OverlayRequest { None, Help, Pause };
+// The request since it was last taken; the device events after it wait in SDL's queue.
+OverlayRequest takeOverlayRequest();
+
+// While an overlay is open the devices are still read, but nothing reaches a screen: presses
+// made while it is open are swallowed (a key still held when it closes stays swallowed until
+// released), and a button let go while it was open is released when it closes.
+void beginOverlay();
+struct OverlayInput {
+    bool helpKey = false;   // F1, Guide, or ButtonHelp in a script
+    bool escape = false;    // the Esc key
+    bool anyPress = false;  // any key or gamepad control pressed
+    bool focusBack = false; // the window has the focus again
+};
+OverlayInput pollOverlayInput();
+void endOverlay();
+
+// Whether the last input came from a gamepad (the help then names its buttons).
+bool gamepadInputLast();
+// Whether a loss of focus after start asks for the pause panel (on by default).
+void setPauseOnFocusLoss(bool on);
+
 // Closing the window asks the game to quit through its normal shut-down.
 void setQuitHandler(void (*handler)());
 bool quitRequested();

@@ -53,6 +53,10 @@ void flipDisplay(SDL_Surface* screen) {
     SDL_Flip(window);
 }
 
+bool windowFullscreen() {
+    return fullscreen;
+}
+
 void toggleFullscreen() {
     if (!window) return;
     fullscreen = !fullscreen;

@@ -14,6 +14,8 @@ void windowPrepare();
 void flipDisplay(SDL_Surface* screen);
 
 void toggleFullscreen();
+// Whether the window is fullscreen now (after the player's toggles).
+bool windowFullscreen();
 // Whether the next openDisplay opens fullscreen (the game starts in a window by default).
 void setFullscreen(bool on);
 

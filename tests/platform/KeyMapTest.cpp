@@ -23,7 +23,7 @@ TEST(Stick, EachDirectionIsExactlyOneButton) {
         EXPECT_EQ(stickButton(c.dx, c.dy), c.button) << c.dx << "," << c.dy;
 }
 
-TEST(KeyMap, KeysPressTheConsoleButtons) {
+TEST(KeyMap, DefaultKeysPressTheConsoleButtons) {
     struct Case {
         SDLKey key;
         int button;
@@ -43,48 +43,78 @@ TEST(KeyMap, KeysPressTheConsoleButtons) {
         {SDLK_MINUS, ButtonVolumeDown},
         {SDLK_KP_MINUS, ButtonVolumeDown},
         {SDLK_SPACE, ButtonStickClick},
+        {SDLK_h, ButtonHint},
+        {SDLK_UP, ButtonUp},
+        {SDLK_KP7, ButtonUpLeft},
+        {SDLK_KP3, ButtonDownRight},
+        {SDLK_KP8, ButtonUp},
     };
+    setLiveControls(defaultControls());
     for (const Case& c : cases) {
         const KeyBinding* binding = findKeyBinding(c.key);
-        ASSERT_NE(binding, nullptr) << c.key;
-        EXPECT_EQ(binding->button, c.button) << binding->label;
+        ASSERT_NE(binding, nullptr) << SDL_GetKeyName(c.key);
+        EXPECT_EQ(binding->button, c.button) << SDL_GetKeyName(c.key);
     }
+    // F1 opens the help and F11 switches fullscreen: no button has them.
     EXPECT_EQ(findKeyBinding(SDLK_F1), nullptr);
+    EXPECT_EQ(findKeyBinding(SDLK_F11), nullptr);
 }
 
-TEST(KeyMap, ArrowsAndKeypadPushTheStick) {
+TEST(KeyMap, NoKeyOrGamepadControlIsBoundTwice) {
+    std::set<int> keys, pads;
+    for (const KeyBinding& binding : defaultControls().keys)
+        EXPECT_TRUE(keys.insert(binding.key).second) << SDL_GetKeyName(binding.key);
+    for (const PadBinding& binding : defaultControls().pads)
+        EXPECT_TRUE(pads.insert(binding.control).second) << binding.control;
+}
+
+TEST(KeyMap, DirectionsPushTheStickThatWay) {
+    for (int button = ButtonUp; button <= ButtonUpRight; ++button) {
+        int dx, dy;
+        ASSERT_TRUE(stickPush(button, dx, dy)) << button;
+        EXPECT_EQ(stickButton(dx, dy), button);
+    }
+    int dx, dy;
+    EXPECT_FALSE(stickPush(ButtonA, dx, dy));
+    EXPECT_FALSE(stickPush(noButton, dx, dy));
+}
+
+// What the help and the README show: the player's names of keys and gamepad controls.
+TEST(KeyMap, NamesForPlayers) {
     struct Case {
         SDLKey key;
-        int button;
+        const char* name;
     };
-    const Case cases[] = {
-        {SDLK_UP, ButtonUp},        {SDLK_DOWN, ButtonDown},     {SDLK_LEFT, ButtonLeft},
-        {SDLK_RIGHT, ButtonRight},  {SDLK_KP7, ButtonUpLeft},    {SDLK_KP9, ButtonUpRight},
-        {SDLK_KP1, ButtonDownLeft}, {SDLK_KP3, ButtonDownRight}, {SDLK_KP8, ButtonUp},
-    };
-    for (const Case& c : cases) {
-        const KeyBinding* binding = findKeyBinding(c.key);
-        ASSERT_NE(binding, nullptr);
-        EXPECT_EQ(binding->button, noButton);
-        EXPECT_EQ(stickButton(binding->dx, binding->dy), c.button) << binding->label;
-    }
+    const Case keys[] = {{SDLK_RETURN, "Enter"},      {SDLK_ESCAPE, "Esc"},
+                         {SDLK_KP7, "Keypad 7"},      {SDLK_z, "Z"},
+                         {SDLK_LSHIFT, "Left shift"}, {SDLK_EQUALS, "= (+)"},
+                         {SDLK_SEMICOLON, ";"},       {SDLK_PAGEUP, "Page Up"}};
+    for (const Case& c : keys)
+        EXPECT_EQ(keyDisplayName(c.key), c.name);
+    EXPECT_EQ(padControlDisplayName(ControllerA), "South");
+    EXPECT_EQ(padControlDisplayName(ControllerY), "North");
+    EXPECT_EQ(padControlDisplayName(PadLeftTrigger), "Left trigger");
+    EXPECT_EQ(padControlDisplayName(99), "");
 }
 
-TEST(KeyMap, NoKeyIsBoundTwice) {
-    std::set<int> keys;
-    for (int i = 0; i < keyBindingCount; ++i)
-        EXPECT_TRUE(keys.insert(keyBindings[i].key).second) << keyBindings[i].label;
+TEST(KeyMap, ReverseLookupFollowsTheLiveMap) {
+    setLiveControls(defaultControls());
+    EXPECT_EQ(keysForButton(ButtonSelect), "Esc, Backspace");
+    EXPECT_EQ(keysForButton(ButtonUpLeft), "Keypad 7");
+    EXPECT_EQ(padControlsForButton(ButtonA), "South");
+    EXPECT_EQ(padControlsForButton(ButtonVolumeUp), "Right trigger");
+    ControlMap remapped{{{SDLK_k, ButtonA}, {SDLK_RETURN, ButtonA}}, {{ControllerB, ButtonA}}};
+    setLiveControls(remapped);
+    EXPECT_EQ(keysForButton(ButtonA), "K, Enter");
+    EXPECT_EQ(keysForButton(ButtonSelect), "");
+    EXPECT_EQ(padControlsForButton(ButtonA), "East");
+    EXPECT_EQ(padControlButton(ControllerA), noButton);
+    setLiveControls(defaultControls());
 }
 
-TEST(KeyMap, ReverseLookupNamesEveryKeyOfAButton) {
-    EXPECT_EQ(std::string(keysForButton(ButtonSelect)), "Esc, Backspace");
-    EXPECT_EQ(std::string(keysForButton(ButtonUpLeft)), "Keypad 7");
-    EXPECT_EQ(std::string(keysForButton(ButtonA)), "Z");
-}
-
-TEST(GamepadLayout, ControllerButtonsMapToTheConsole) {
+TEST(GamepadLayout, DefaultControlsMapToTheConsole) {
     struct Case {
-        int controller, button;
+        int control, button;
     };
     const Case cases[] = {
         {ControllerA, ButtonA},
@@ -96,21 +126,16 @@ TEST(GamepadLayout, ControllerButtonsMapToTheConsole) {
         {ControllerStart, ButtonStart},
         {ControllerBack, ButtonSelect},
         {ControllerLeftStick, ButtonStickClick},
+        {ControllerDpadLeft, ButtonLeft},
+        {ControllerDpadDown, ButtonDown},
+        {PadLeftTrigger, ButtonVolumeDown},
+        {PadRightTrigger, ButtonVolumeUp},
         {ControllerGuide, noButton},
         {ControllerRightStick, noButton},
-        {ControllerDpadUp, noButton},
     };
+    setLiveControls(defaultControls());
     for (const Case& c : cases)
-        EXPECT_EQ(controllerButtonToPad(c.controller), c.button) << c.controller;
-}
-
-TEST(GamepadLayout, DpadPushesTheStick) {
-    int dx, dy;
-    ASSERT_TRUE(controllerDpad(ControllerDpadLeft, dx, dy));
-    EXPECT_EQ(stickButton(dx, dy), ButtonLeft);
-    ASSERT_TRUE(controllerDpad(ControllerDpadDown, dx, dy));
-    EXPECT_EQ(stickButton(dx, dy), ButtonDown);
-    EXPECT_FALSE(controllerDpad(ControllerA, dx, dy));
+        EXPECT_EQ(padControlButton(c.control), c.button) << c.control;
 }
 } // namespace
 
@@ -132,7 +157,7 @@ TEST(KeyMap, ReadmeControlsMatchTheKeyMap) {
         size_t open = first.rfind('('), close = first.rfind(')');
         if (open == std::string::npos || close != first.size() - 2) continue;
         int button = std::stoi(first.substr(open + 1, close - open - 1));
-        EXPECT_EQ(cells[2], std::string(" ") + keysForButton(button) + " ") << "button " << button;
+        EXPECT_EQ(cells[2], " " + keysForButton(button) + " ") << "button " << button;
         ++rowsChecked;
     }
     EXPECT_EQ(rowsChecked, padButtonCount - 8);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/Overlays.h"
+
 StartOptions tvOutputStart() {
     StartOptions options = headlessStartOptions();
     options.tvOutput = true;
@@ -15,6 +17,7 @@ StartOptions tvOutputStart() {
 ScreenRun runScreen(HeadlessGame& game, GameState state, void (*screen)(), const ScriptedPad& pad,
                     int frameLimit) {
     gameContext.gameState = state;
+    setScreenUnderOverlays(state); // as the state loop does
     resetFrames();
     clearRequestedSounds();
     pad.install();

@@ -1,0 +1,78 @@
+// Reading and writing desktop.cfg.
+#include "app/DesktopConfig.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "app/RegularFile.h"
+#include "app/SafeSave.h"
+
+namespace {
+std::string trimmed(const std::string& text) {
+    size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+std::string readValue(const std::string& name, const std::string& value, DesktopConfig& config) {
+    if (name == "scale") {
+        if (value == "fit") {
+            config.scale = 0;
+            return "";
+        }
+        if (value.size() == 1 && value[0] >= '1' && value[0] <= '8') {
+            config.scale = value[0] - '0';
+            return "";
+        }
+        return "scale is a whole number from 1 to 8 or 'fit', not '" + value + "'";
+    }
+    if (name == "fullscreen") {
+        if (value != "yes" && value != "no")
+            return "fullscreen is 'yes' or 'no', not '" + value + "'";
+        config.fullscreen = value == "yes";
+        return "";
+    }
+    return "unknown setting '" + name + "'";
+}
+} // namespace
+
+DesktopConfig parseDesktopConfig(const std::string& text, std::vector<std::string>& problems) {
+    DesktopConfig config;
+    std::stringstream lines(text);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        std::string content = trimmed(line);
+        if (content.empty() || content[0] == '#') continue;
+        size_t equals = content.find('=');
+        std::string problem =
+            equals == std::string::npos
+                ? "expected 'name = value'"
+                : readValue(trimmed(content.substr(0, equals)), trimmed(content.substr(equals + 1)),
+                            config);
+        if (!problem.empty()) problems.push_back("line " + std::to_string(number) + ": " + problem);
+    }
+    return config;
+}
+
+std::string desktopConfigText(const DesktopConfig& config) {
+    return "# Pentacove's window: scale 1 to 8 or fit (the largest that fits the desktop),\n"
+           "# fullscreen yes or no. --scale, --fullscreen and --window override it for a run.\n"
+           "scale = " +
+           (config.scale ? std::to_string(config.scale) : std::string("fit")) +
+           "\nfullscreen = " + (config.fullscreen ? "yes" : "no") + "\n";
+}
+
+bool loadDesktopConfig(const std::string& path, DesktopConfig& config) {
+    std::string text;
+    if (!readRegularFile(path.c_str(), text)) return false;
+    std::vector<std::string> problems;
+    config = parseDesktopConfig(text, problems);
+    for (const std::string& problem : problems)
+        fprintf(stderr, "pentacove: %s %s; line ignored\n", path.c_str(), problem.c_str());
+    return true;
+}
+
+bool saveDesktopConfig(const std::string& path, const DesktopConfig& config) {
+    return savePlayerFile(path, desktopConfigText(config));
+}

@@ -1,0 +1,19 @@
+// desktop.cfg: the window the player had (scale and fullscreen), kept apart from settings.dat,
+// whose format is the game's own.
+#pragma once
+#include <string>
+#include <vector>
+
+struct DesktopConfig {
+    int scale = 0; // 1 to 8; 0 = the largest whole scale that fits the desktop
+    bool fullscreen = false;
+};
+
+// "scale = 3" / "scale = fit" and "fullscreen = yes" / "no"; '#' lines are notes. A bad line
+// is skipped and described in `problems` ("line 2: ...").
+DesktopConfig parseDesktopConfig(const std::string& text, std::vector<std::string>& problems);
+std::string desktopConfigText(const DesktopConfig& config);
+
+// False when there is no such file (the first run); bad lines are said on standard error.
+bool loadDesktopConfig(const std::string& path, DesktopConfig& config);
+bool saveDesktopConfig(const std::string& path, const DesktopConfig& config);

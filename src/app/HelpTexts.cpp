@@ -1,0 +1,156 @@
+// The controls help of every screen, from what each screen does with each button.
+#include "app/HelpTexts.h"
+
+#include <initializer_list>
+
+#include "app/GameContext.h"
+#include "platform/Buttons.h"
+#include "platform/KeyMap.h"
+
+namespace {
+// One action of a screen: its text and the buttons that do it, the main one first.
+struct Action {
+    const char* text;
+    std::initializer_list<int> buttons;
+};
+
+// Stand-ins for the groups of directions, which the help names in one line.
+constexpr int StickUpDown = -10;
+constexpr int StickFour = -11;
+constexpr int StickEight = -12;
+constexpr int VolumeBoth = -13;
+
+const Action anyButton = {"Go on", {ButtonA, ButtonStart}};
+const Action volume = {"Volume", {VolumeBoth}};
+
+struct Screen {
+    int state;
+    const char* name;
+    std::initializer_list<Action> actions;
+};
+
+const Screen screens[] = {
+    {Title,
+     "title",
+     {{"Move the hand", {StickUpDown}},
+      {"Choose", {ButtonA, ButtonStart}},
+      {"Quit the game", {ButtonSelect}},
+      {"Move the picture", {ButtonL}},
+      volume}},
+    {Story,
+     "story",
+     {{"Next page", {ButtonA, ButtonY}},
+      {"Skip the story", {ButtonB, ButtonX}},
+      {"Back to the title", {ButtonSelect}},
+      volume}},
+    {Password,
+     "password",
+     {{"Move the hand", {StickFour}},
+      {"Type the letter", {ButtonA, ButtonY}},
+      {"Back to the title", {ButtonSelect, ButtonB}},
+      volume}},
+    {Options,
+     "options",
+     {{"Move the hand", {StickUpDown}},
+      {"Change", {ButtonA, ButtonStart}},
+      {"Back to the title", {ButtonSelect, ButtonB}},
+      volume}},
+    {Credits, "credits", {{"Back to the title", {ButtonA, ButtonStart}}, volume}},
+    {Intro, "intro", {anyButton, {"Quit the game", {ButtonSelect}}}},
+    {Game,
+     "puzzle room",
+     {{"Move", {StickEight}},
+      {"Pick up, put down", {ButtonA, ButtonStickClick}},
+      {"Turn", {ButtonB}},
+      {"Mirror top-bottom", {ButtonX}},
+      {"Mirror left-right", {ButtonY}},
+      {"Hint", {ButtonHint, ButtonR}},
+      {"Restart the room", {ButtonStart}},
+      {"Leave the room", {ButtonSelect}},
+      volume}},
+    {StageClear,
+     "room solved",
+     {anyButton,
+      {"Show the board", {ButtonB, ButtonL}},
+      {"Back to the title", {ButtonSelect}},
+      volume}},
+    {NextStage,
+     "the walk",
+     {{"Enter the building", {ButtonA, ButtonStart}},
+      {"Back to the title", {ButtonSelect}},
+      volume}},
+    {StageSelect,
+     "room select",
+     {{"Move the hand", {StickFour}},
+      {"Play the room", {ButtonA, ButtonStart}},
+      {"Back to the title", {ButtonSelect, ButtonB}},
+      volume}},
+};
+
+std::string firstKey(int button) {
+    for (const KeyBinding& binding : liveControls().keys)
+        if (binding.button == button) return keyDisplayName(binding.key);
+    return "";
+}
+
+std::string firstPadControl(int button) {
+    for (const PadBinding& binding : liveControls().pads)
+        if (binding.button == button) return padControlDisplayName(binding.control);
+    return "";
+}
+
+std::string firstControl(int button, bool gamepad) {
+    return gamepad ? firstPadControl(button) : firstKey(button);
+}
+
+// Directions named together: "Arrow keys" and "D-pad" for the usual ones, else each one's
+// first control ("I/K/J/L").
+std::string directions(std::initializer_list<int> buttons, bool gamepad) {
+    static const char* const arrowNames[] = {"Up", "Down", "Left", "Right"};
+    static const char* const dpadNames[] = {"D-pad up", "D-pad down", "D-pad left", "D-pad right"};
+    std::string names;
+    bool usual = true;
+    int index = 0;
+    for (int button : buttons) {
+        std::string name = firstControl(button, gamepad);
+        usual = usual && name == (gamepad ? dpadNames : arrowNames)[index++];
+        names += (names.empty() ? "" : "/") + (name.empty() ? "-" : name);
+    }
+    if (usual) return gamepad ? "D-pad, left stick" : "Arrow keys";
+    return names;
+}
+
+std::string controlsFor(const Action& action, bool gamepad) {
+    std::string names;
+    for (int button : action.buttons) {
+        std::string name;
+        if (button == StickUpDown)
+            name = directions({ButtonUp, ButtonDown}, gamepad);
+        else if (button == StickFour || button == StickEight)
+            name = directions({ButtonUp, ButtonDown, ButtonLeft, ButtonRight}, gamepad);
+        else if (button == VolumeBoth)
+            name = firstControl(ButtonVolumeUp, gamepad) + " / " +
+                   firstControl(ButtonVolumeDown, gamepad);
+        else
+            name = firstControl(button, gamepad);
+        if (name.empty() || names.find(name) != std::string::npos) continue;
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    if (action.buttons.size() == 1 && *action.buttons.begin() == ButtonL && !names.empty())
+        names = "hold " + names + ", tap a way";
+    if (names.empty()) return "(none)";
+    return names;
+}
+} // namespace
+
+HelpPage helpPage(int screen, bool gamepad) {
+    HelpPage page;
+    for (const Screen& entry : screens) {
+        if (entry.state != screen) continue;
+        page.title = std::string("Controls: ") + entry.name;
+        for (const Action& action : entry.actions)
+            page.lines.push_back({action.text, controlsFor(action, gamepad)});
+    }
+    page.footer = gamepad ? "Guide: back to the game" : "F1 or Esc: back to the game";
+    return page;
+}

@@ -1,0 +1,20 @@
+// The desktop's overlays over any screen: the controls help and the pause panel. While one is
+// open the screen under it is frozen (it gets no frame, no button and no time) and the
+// window shows a dimmed copy of its last picture with the panel over it.
+#pragma once
+#include "platform/Pad.h"
+
+// Opens what the pad was asked for (F1, Guide, a lost focus), and the first-run help when it
+// is due; returns when it has closed. The button pump calls this after each frame's buttons.
+void runPendingOverlays();
+
+// The screen the state loop is running (a GameState), whose help the panel shows.
+void setScreenUnderOverlays(int screen);
+
+// An installed game's first run opens the help by itself in the first puzzle room it enters;
+// `shown` is called as it opens (the desktop layer saves its file then).
+void setFirstRunHelp(bool due, void (*shown)() = nullptr);
+bool firstRunHelpDue();
+
+// Opens one overlay now and runs it until it closes (or the game is asked to quit).
+void runOverlay(OverlayRequest kind);

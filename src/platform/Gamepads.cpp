@@ -1,0 +1,119 @@
+// The gamepads of pad 0: buttons, d-pad, sticks and triggers through the live control map.
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/KeyMap.h"
+#include "platform/PadDevices.h"
+
+namespace {
+std::vector<SDL_Joystick*> gamepads;
+std::vector<bool> gamepadIsConsolePad;
+
+size_t gamepadIndex(Uint8 which) {
+    for (size_t i = 0; i < gamepads.size(); ++i)
+        if (SDL_JoystickIndex(gamepads[i]) == which) return i;
+    return gamepads.size();
+}
+
+void pressControl(int control, bool down) {
+    devices.gamepadInputLast = true;
+    if (control == ControllerGuide) {
+        // The Guide button is no console button: it opens and closes the controls help.
+        if (down) devices.overlayRequest = OverlayRequest::Help;
+        return;
+    }
+    int button = padControlButton(control);
+    if (button == noButton) return;
+    pressBound(button, down, devices.gamepadButtonCount, devices.gamepadStickCount);
+}
+
+void handleButton(const SDL_JoyButtonEvent& event, bool down) {
+    size_t i = gamepadIndex(event.which);
+    if (i == gamepads.size()) return;
+    if (gamepadIsConsolePad[i]) {
+        if (event.button < padButtonCount) devices.consolePadButton[event.button] = down;
+        return;
+    }
+    if (event.button < ControllerButtonCount) pressControl(event.button, down);
+}
+
+int axisDirection(int value) {
+    return value > axisThreshold ? 1 : value < -axisThreshold ? -1 : 0;
+}
+
+// A trigger pulled past the threshold presses its control; let go, releases it.
+void pullTrigger(int which, int value) {
+    bool down = value > axisThreshold;
+    if (down == devices.triggerDown[which]) return;
+    devices.triggerDown[which] = down;
+    pressControl(which == 0 ? PadLeftTrigger : PadRightTrigger, down);
+}
+
+void handleAxis(const SDL_JoyAxisEvent& event) {
+    size_t i = gamepadIndex(event.which);
+    if (i == gamepads.size() || gamepadIsConsolePad[i]) return;
+    switch (event.axis) {
+    case AxisLeftX:
+        devices.axisX = axisDirection(event.value);
+        break;
+    case AxisLeftY:
+        devices.axisY = axisDirection(event.value);
+        break;
+    case AxisRightY:
+        devices.axisVolume = axisDirection(event.value);
+        break;
+    case AxisTriggerLeft:
+        pullTrigger(0, event.value);
+        return;
+    case AxisTriggerRight:
+        pullTrigger(1, event.value);
+        return;
+    default:
+        return;
+    }
+    if (devices.axisX || devices.axisY || devices.axisVolume) devices.gamepadInputLast = true;
+}
+
+void handleHat(const SDL_JoyHatEvent& event) {
+    devices.hatDx = (event.value & SDL_HAT_RIGHT) ? 1 : (event.value & SDL_HAT_LEFT) ? -1 : 0;
+    devices.hatDy = (event.value & SDL_HAT_DOWN) ? 1 : (event.value & SDL_HAT_UP) ? -1 : 0;
+    devices.gamepadInputLast = true;
+}
+} // namespace
+
+void openGamepads() {
+    SDL_JoystickEventState(SDL_ENABLE);
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        SDL_Joystick* joystick = SDL_JoystickOpen(i);
+        if (!joystick) continue;
+        const char* name = SDL_JoystickName(i);
+        gamepads.push_back(joystick);
+        gamepadIsConsolePad.push_back(name && strstr(name, "GP2X") != nullptr);
+        fprintf(stderr, "pentacove: gamepad %d: %s\n", i, name ? name : "(unnamed)");
+    }
+}
+
+void closeGamepads() {
+    for (SDL_Joystick* joystick : gamepads)
+        SDL_JoystickClose(joystick);
+    gamepads.clear();
+    gamepadIsConsolePad.clear();
+}
+
+bool takeGamepadEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP:
+        handleButton(event.jbutton, event.type == SDL_JOYBUTTONDOWN);
+        return true;
+    case SDL_JOYAXISMOTION:
+        handleAxis(event.jaxis);
+        return true;
+    case SDL_JOYHATMOTION:
+        handleHat(event.jhat);
+        return true;
+    default:
+        return false;
+    }
+}
