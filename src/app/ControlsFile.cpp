@@ -42,9 +42,9 @@ const ButtonName buttonNames[] = {
 
 // The standard gamepad names, indexed by ControllerButton and PadTrigger.
 const char* const padFileNames[padControlCount] = {
-    "south",  "east",         "west",          "north",   "back",   "guide",
-    "start",  "leftstick",    "rightstick",    "leftshoulder", "rightshoulder", "dpup",
-    "dpdown", "dpleft",       "dpright",       "lefttrigger",  "righttrigger",
+    "south",  "east",      "west",       "north",        "back",          "guide",
+    "start",  "leftstick", "rightstick", "leftshoulder", "rightshoulder", "dpup",
+    "dpdown", "dpleft",    "dpright",    "lefttrigger",  "righttrigger",
 };
 
 std::string trimmed(const std::string& text) {
@@ -101,8 +101,8 @@ std::string readControl(const std::string& item, LineControls& controls) {
     SDLKey key;
     if (!keyNamed(item, key)) return "unknown key '" + item + "'";
     if (isReservedKey(key))
-        return "'" + item + "' is kept for the " +
-               (key == SDLK_F1 ? "help" : "fullscreen switch") + " and cannot be bound";
+        return "'" + item + "' is kept for the " + (key == SDLK_F1 ? "help" : "fullscreen switch") +
+               " and cannot be bound";
     controls.keys.push_back(key);
     return "";
 }

@@ -45,11 +45,10 @@ DesktopConfig parseDesktopConfig(const std::string& text, std::vector<std::strin
         std::string content = trimmed(line);
         if (content.empty() || content[0] == '#') continue;
         size_t equals = content.find('=');
-        std::string problem =
-            equals == std::string::npos
-                ? "expected 'name = value'"
-                : readValue(trimmed(content.substr(0, equals)), trimmed(content.substr(equals + 1)),
-                            config);
+        std::string problem = equals == std::string::npos
+                                  ? "expected 'name = value'"
+                                  : readValue(trimmed(content.substr(0, equals)),
+                                              trimmed(content.substr(equals + 1)), config);
         if (!problem.empty()) problems.push_back("line " + std::to_string(number) + ": " + problem);
     }
     return config;

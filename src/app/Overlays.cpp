@@ -16,12 +16,13 @@
 
 namespace {
 int screenUnder = Title;
+bool showing = false;
 bool firstRunHelp = false;
 void (*firstRunHelpShown)() = nullptr;
 
-const SDL_Color panelInk = {0x1d, 0x1b, 0x2e, 0};   // the palette's ink
-const SDL_Color panelEdge = {0xb3, 0x9d, 0xdb, 0};  // lavender
-const SDL_Color titleColour = {0xf7, 0xe2, 0x6b, 0}; // yellow
+const SDL_Color panelInk = {0x1d, 0x1b, 0x2e, 0};     // the palette's ink
+const SDL_Color panelEdge = {0xb3, 0x9d, 0xdb, 0};    // lavender
+const SDL_Color titleColour = {0xf7, 0xe2, 0x6b, 0};  // yellow
 const SDL_Color actionColour = {0xdf, 0xe6, 0xee, 0}; // mist
 const SDL_Color controlColour = {0xff, 0xff, 0xff, 0};
 const SDL_Color footerColour = {0xa3, 0xad, 0xc2, 0}; // grey
@@ -55,8 +56,8 @@ void drawBox(SDL_Surface* target, int x, int y, int w, int h) {
 }
 
 void drawLine(SDL_Surface* target, const std::string& text, int x, int y, SDL_Color colour) {
-    drawText(target, gameContext.font, text.c_str(), int32_t(text.size()), int16_t(x),
-             int16_t(y), 0, colour);
+    drawText(target, gameContext.font, text.c_str(), int32_t(text.size()), int16_t(x), int16_t(y),
+             0, colour);
 }
 
 void drawCentred(SDL_Surface* target, const std::string& text, int y, SDL_Color colour) {
@@ -149,6 +150,10 @@ void pauseSound(bool pause) {
 }
 } // namespace
 
+bool overlayShowing() {
+    return showing;
+}
+
 void setScreenUnderOverlays(int screen) {
     screenUnder = screen;
 }
@@ -170,6 +175,7 @@ void runOverlay(OverlayRequest kind) {
     if (!picture.dimmed || !picture.shown) return;
     stopGameClock();
     beginOverlay();
+    showing = true;
     if (kind == OverlayRequest::Pause) pauseSound(true);
     for (;;) {
         OverlayInput input = pollOverlayInput();
@@ -177,6 +183,7 @@ void runOverlay(OverlayRequest kind) {
         picture.draw(kind);
         presentOverlay(picture.shown);
     }
+    showing = false;
     if (kind == OverlayRequest::Pause) pauseSound(false);
     endOverlay();
     restartGameClock();

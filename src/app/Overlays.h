@@ -16,5 +16,8 @@ void setScreenUnderOverlays(int screen);
 void setFirstRunHelp(bool due, void (*shown)() = nullptr);
 bool firstRunHelpDue();
 
+// Whether an overlay is on the window now (for tests watching frames).
+bool overlayShowing();
+
 // Opens one overlay now and runs it until it closes (or the game is asked to quit).
 void runOverlay(OverlayRequest kind);

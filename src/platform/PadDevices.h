@@ -7,11 +7,11 @@
 
 struct PadDevices {
     int keyButtonCount[padButtonCount] = {};
-    int keyStickCount[3][3] = {};         // held direction keys by [dy + 1][dx + 1]
+    int keyStickCount[3][3] = {}; // held direction keys by [dy + 1][dx + 1]
     int gamepadButtonCount[padButtonCount] = {};
-    int gamepadStickCount[3][3] = {};     // held d-pad (or bound) directions
+    int gamepadStickCount[3][3] = {};           // held d-pad (or bound) directions
     bool consolePadButton[padButtonCount] = {}; // the console's own pad, by raw number
-    int hatDx = 0, hatDy = 0;             // a plain joystick's hat
+    int hatDx = 0, hatDy = 0;                   // a plain joystick's hat
     int axisX = 0, axisY = 0, axisVolume = 0;
     bool triggerDown[2] = {};
     bool scriptedHeld[padButtonCount] = {};
@@ -25,8 +25,7 @@ extern PadDevices devices;
 
 // A key or gamepad control of the live map goes down or up: a direction pushes the stick,
 // the hint key counts a press, any other button is held while any of its controls is.
-void pressBound(int button, bool down, int (&buttonCount)[padButtonCount],
-                int (&stickCount)[3][3]);
+void pressBound(int button, bool down, int (&buttonCount)[padButtonCount], int (&stickCount)[3][3]);
 
 // The gamepads: opened with the pad, their events turned into device state.
 void openGamepads();

@@ -5,7 +5,8 @@
 
 namespace {
 TEST(DesktopConfig, ReadsBackWhatItWrites) {
-    for (DesktopConfig config : {DesktopConfig{0, false}, DesktopConfig{2, true}, DesktopConfig{8, false}}) {
+    for (DesktopConfig config :
+         {DesktopConfig{0, false}, DesktopConfig{2, true}, DesktopConfig{8, false}}) {
         std::vector<std::string> problems;
         DesktopConfig read = parseDesktopConfig(desktopConfigText(config), problems);
         EXPECT_TRUE(problems.empty());
@@ -28,8 +29,8 @@ TEST(DesktopConfig, ABadLineIsSkippedAndTheRestKept) {
     };
     for (const Case& c : cases) {
         std::vector<std::string> problems;
-        DesktopConfig read =
-            parseDesktopConfig(std::string("scale = 4\n") + c.line + "\nfullscreen = yes\n", problems);
+        DesktopConfig read = parseDesktopConfig(
+            std::string("scale = 4\n") + c.line + "\nfullscreen = yes\n", problems);
         ASSERT_EQ(problems.size(), 1u) << c.line;
         EXPECT_EQ(problems[0], c.problem);
         EXPECT_EQ(read.scale, 4) << c.line;
