@@ -49,7 +49,7 @@ DesktopConfig parseDesktopConfig(const std::string& text, std::vector<std::strin
                                   ? "expected 'name = value'"
                                   : readValue(trimmed(content.substr(0, equals)),
                                               trimmed(content.substr(equals + 1)), config);
-        if (!problem.empty()) problems.push_back("line " + std::to_string(number) + ": " + problem);
+        if (!problem.empty()) problems.push_back(std::to_string(number) + ": " + problem);
     }
     return config;
 }
@@ -68,7 +68,7 @@ bool loadDesktopConfig(const std::string& path, DesktopConfig& config) {
     std::vector<std::string> problems;
     config = parseDesktopConfig(text, problems);
     for (const std::string& problem : problems)
-        fprintf(stderr, "pentacove: %s %s; line ignored\n", path.c_str(), problem.c_str());
+        fprintf(stderr, "pentacove: %s:%s; line ignored\n", path.c_str(), problem.c_str());
     return true;
 }
 

@@ -10,7 +10,7 @@ struct DesktopConfig {
 };
 
 // "scale = 3" / "scale = fit" and "fullscreen = yes" / "no"; '#' lines are notes. A bad line
-// is skipped and described in `problems` ("line 2: ...").
+// is skipped and described in `problems` ("2: ...", its line number first).
 DesktopConfig parseDesktopConfig(const std::string& text, std::vector<std::string>& problems);
 std::string desktopConfigText(const DesktopConfig& config);
 

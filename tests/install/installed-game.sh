@@ -74,3 +74,30 @@ printf '60 9 down\n61 9 up\n' >"$work/title-quit.replay"
   fail "unwritable config directory said: $(cat "$work/err")"
 diff -q "$inplace/out" "$work/out" >/dev/null || fail "standard output changed by a failed save"
 echo "refusals: exact lines and exit statuses"
+
+# The desktop layer's files: --write-controls writes once (then only with --force), and bad
+# lines in controls.cfg and desktop.cfg are one line each on standard error, the game the same.
+desk=$work/desk
+mkdir -p "$desk"
+player() { (cd / && env -i "${sanitizers[@]}" HOME="$work/home" XDG_CONFIG_HOME="$desk" \
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$program" "$@" >"$work/out" 2>"$work/err"); }
+player --write-controls || fail "--write-controls: exit status $?"
+[ "$(cat "$work/err")" = "pentacove: wrote the controls to $desk/pentacove/controls.cfg" ] ||
+  fail "--write-controls said: $(cat "$work/err")"
+grep -qx 'A = z, pad:south' "$desk/pentacove/controls.cfg" || fail "controls.cfg lacks A's line"
+set +e; player --write-controls; got=$?; set -e
+[ "$got" = 1 ] || fail "--write-controls over an existing file: exit status $got"
+[ "$(cat "$work/err")" = "pentacove: $desk/pentacove/controls.cfg already exists; add --force to overwrite it" ] ||
+  fail "--write-controls over an existing file said: $(cat "$work/err")"
+printf 'A = zz\n' >"$desk/pentacove/controls.cfg"
+player --write-controls --force || fail "--write-controls --force: exit status $?"
+grep -qx 'A = z, pad:south' "$desk/pentacove/controls.cfg" || fail "--force did not write A's line"
+printf 'A = zz\n' >"$desk/pentacove/controls.cfg"
+printf 'colour = blue\n' >"$desk/pentacove/desktop.cfg"
+player --replay "$work/title-quit.replay" || fail "exit status $? with bad lines in the files"
+[ "$(cat "$work/err")" = "pentacove: $desk/pentacove/controls.cfg:1: unknown key 'zz'; line ignored
+pentacove: $desk/pentacove/desktop.cfg:1: unknown setting 'colour'; line ignored" ] ||
+  fail "bad lines said: $(cat "$work/err")"
+diff -q "$inplace/out" "$work/out" >/dev/null || fail "standard output changed by the desktop files"
+[ "$(cat "$desk/pentacove/desktop.cfg")" = "colour = blue" ] || fail "desktop.cfg was rewritten"
+echo "desktop files: controls written once, bad lines named, the game unchanged"

@@ -21,11 +21,11 @@ TEST(DesktopConfig, ABadLineIsSkippedAndTheRestKept) {
         const char* problem;
     };
     const Case cases[] = {
-        {"scale = 9", "line 2: scale is a whole number from 1 to 8 or 'fit', not '9'"},
-        {"scale = 3x", "line 2: scale is a whole number from 1 to 8 or 'fit', not '3x'"},
-        {"fullscreen = maybe", "line 2: fullscreen is 'yes' or 'no', not 'maybe'"},
-        {"colour = blue", "line 2: unknown setting 'colour'"},
-        {"scale 3", "line 2: expected 'name = value'"},
+        {"scale = 9", "2: scale is a whole number from 1 to 8 or 'fit', not '9'"},
+        {"scale = 3x", "2: scale is a whole number from 1 to 8 or 'fit', not '3x'"},
+        {"fullscreen = maybe", "2: fullscreen is 'yes' or 'no', not 'maybe'"},
+        {"colour = blue", "2: unknown setting 'colour'"},
+        {"scale 3", "2: expected 'name = value'"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> problems;
