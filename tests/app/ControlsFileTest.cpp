@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 
 #include "app/ControlsFile.h"
@@ -133,5 +134,25 @@ TEST(ControlsFile, WriteControlsKeepsAnExistingFileUnlessForced) {
     EXPECT_EQ(writeControlsFile(dir.path() + "/cfg/controls.cfg", true), 0);
     EXPECT_NE(dir.readFile("cfg/controls.cfg").find("\nA = k\n"), std::string::npos);
     setLiveControls(defaultControls());
+}
+} // namespace
+
+namespace {
+// The README shows players a controls.cfg to start from: it must read without a problem.
+TEST(ControlsFile, TheReadmeExampleReads) {
+    std::ifstream readme(std::string(SOURCE_DIR) + "/README.md");
+    std::string line, example;
+    bool inside = false;
+    while (std::getline(readme, line)) {
+        if (line.rfind("# Arrows and I/J/K/L", 0) == 0) inside = true;
+        if (inside && line == "```") break;
+        if (inside) example += line + "\n";
+    }
+    ASSERT_FALSE(example.empty());
+    std::vector<ControlsProblem> problems;
+    ControlMap map = parseControls(example, defaultControls(), problems);
+    EXPECT_TRUE(problems.empty()) << problems[0].line << ": " << problems[0].message;
+    EXPECT_EQ(keyButton(map, SDLK_j), ButtonLeft);
+    EXPECT_EQ(padButton(map, ControllerRightStick), ButtonHint);
 }
 } // namespace

@@ -204,3 +204,34 @@ TEST(Overlays, ButtonsPressedOverTheHelpAreSwallowed) {
     EXPECT_EQ(helped.hands, plain.hands);
 }
 } // namespace
+
+namespace {
+int firstRunShown = 0;
+void noteFirstRunHelp() {
+    ++firstRunShown;
+}
+
+// An installed game's first run: the help opens by itself in the first puzzle room, once.
+TEST(Overlays, TheFirstRunHelpOpensInTheFirstPuzzleRoomOnly) {
+    firstRunShown = 0;
+    setFirstRunHelp(true, noteFirstRunHelp);
+    int helpFrames = 0;
+    auto run = [&](const ScreenCase& c, const ScriptedPad& pad) {
+        HeadlessGame game;
+        gameContext.roomNumber = c.room;
+        helpFrames = 0;
+        watchFrames([&](int) { helpFrames += overlayShowing() ? 1 : 0; });
+        runScreen(game, c.state, c.screen, pad);
+    };
+    run(screens[1], ScriptedPad().tap(10, ButtonSelect)); // the title
+    EXPECT_EQ(helpFrames, 0);
+    EXPECT_TRUE(firstRunHelpDue());
+    run(screens[9], ScriptedPad().tap(8, ButtonHelp).tap(12, ButtonSelect)); // a room
+    EXPECT_EQ(helpFrames, 8);
+    EXPECT_EQ(firstRunShown, 1);
+    EXPECT_FALSE(firstRunHelpDue());
+    run(screens[9], ScriptedPad().tap(12, ButtonSelect));
+    EXPECT_EQ(helpFrames, 0);
+    EXPECT_EQ(firstRunShown, 1);
+}
+} // namespace
