@@ -83,6 +83,9 @@ bool startDisplayAndPad() {
     gameContext.joystick = padOpen(0);
     if (!gameContext.joystick) {
         printf("Failed to open joystick(0)!\n");
+        // Nothing more starts: the shut-down of a start that got nowhere frees nothing.
+        SDL_FreeSurface(gameContext.backSurface);
+        gameContext.backSurface = nullptr;
         SDL_Quit();
         return false;
     }

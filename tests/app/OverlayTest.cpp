@@ -235,3 +235,37 @@ TEST(Overlays, TheFirstRunHelpOpensInTheFirstPuzzleRoomOnly) {
     EXPECT_EQ(firstRunShown, 1);
 }
 } // namespace
+
+namespace {
+void pushKey(SDLKey key, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.type = event.type;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+}
+
+// F1 opens the help and F1 or Esc closes it; the Esc that closes it (Select, which quits from
+// the title) never reaches the title, whether it is let go at once or held on after.
+TEST(Overlays, F1OpensAndEscClosesWithoutReachingTheScreen) {
+    struct Case {
+        SDLKey closeKey;
+        int releaseAfter; // frames the closing key stays down
+    };
+    for (Case c : {Case{SDLK_F1, 0}, Case{SDLK_ESCAPE, 0}, Case{SDLK_ESCAPE, 6}}) {
+        HeadlessGame game;
+        int helpFrames = 0, titleFrames = 0;
+        watchFrames([&](int frame) {
+            overlayShowing() ? ++helpFrames : ++titleFrames;
+            if (frame == 4) pushKey(SDLK_F1, true);
+            if (frame == 5) pushKey(SDLK_F1, false);
+            if (frame == 14) pushKey(c.closeKey, true);
+            if (frame == 15 + c.releaseAfter) pushKey(c.closeKey, false);
+        });
+        runScreen(game, Title, runTitleScreen, ScriptedPad().tap(40, ButtonSelect));
+        EXPECT_EQ(helpFrames, 10) << SDL_GetKeyName(c.closeKey);
+        EXPECT_EQ(titleFrames, 31) << SDL_GetKeyName(c.closeKey) << ": the title quit early";
+    }
+}
+} // namespace
