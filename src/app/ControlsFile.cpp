@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/ConfigLines.h"
 #include "app/RegularFile.h"
 #include "app/SafeSave.h"
 
@@ -46,12 +47,6 @@ const char* const padFileNames[padControlCount] = {
     "start",  "leftstick", "rightstick", "leftshoulder", "rightshoulder", "dpup",
     "dpdown", "dpleft",    "dpright",    "lefttrigger",  "righttrigger",
 };
-
-std::string trimmed(const std::string& text) {
-    size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
 
 int buttonNamed(const std::string& name) {
     for (const ButtonName& entry : buttonNames)
@@ -189,14 +184,9 @@ std::string lineFor(const ButtonName& entry, const ControlMap& map) {
 ControlMap parseControls(const std::string& text, const ControlMap& base,
                          std::vector<ControlsProblem>& problems) {
     Claims claims;
-    std::stringstream lines(text);
-    int number = 0;
-    for (std::string line; std::getline(lines, line);) {
-        ++number;
-        std::string content = trimmed(line);
-        if (content.empty() || content[0] == '#') continue;
-        std::string problem = readLine(content, number, claims);
-        if (!problem.empty()) problems.push_back({number, problem});
+    for (const ConfigLine& line : configLines(text)) {
+        std::string problem = readLine(line.text, line.number, claims);
+        if (!problem.empty()) problems.push_back({line.number, problem});
     }
     return mapFrom(claims, base);
 }

@@ -2,18 +2,12 @@
 #include "app/DesktopConfig.h"
 
 #include <cstdio>
-#include <sstream>
 
+#include "app/ConfigLines.h"
 #include "app/RegularFile.h"
 #include "app/SafeSave.h"
 
 namespace {
-std::string trimmed(const std::string& text) {
-    size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
 std::string readValue(const std::string& name, const std::string& value, DesktopConfig& config) {
     if (name == "scale") {
         if (value == "fit") {
@@ -38,18 +32,13 @@ std::string readValue(const std::string& name, const std::string& value, Desktop
 
 DesktopConfig parseDesktopConfig(const std::string& text, std::vector<std::string>& problems) {
     DesktopConfig config;
-    std::stringstream lines(text);
-    int number = 0;
-    for (std::string line; std::getline(lines, line);) {
-        ++number;
-        std::string content = trimmed(line);
-        if (content.empty() || content[0] == '#') continue;
-        size_t equals = content.find('=');
+    for (const ConfigLine& line : configLines(text)) {
+        size_t equals = line.text.find('=');
         std::string problem = equals == std::string::npos
                                   ? "expected 'name = value'"
-                                  : readValue(trimmed(content.substr(0, equals)),
-                                              trimmed(content.substr(equals + 1)), config);
-        if (!problem.empty()) problems.push_back(std::to_string(number) + ": " + problem);
+                                  : readValue(trimmed(line.text.substr(0, equals)),
+                                              trimmed(line.text.substr(equals + 1)), config);
+        if (!problem.empty()) problems.push_back(std::to_string(line.number) + ": " + problem);
     }
     return config;
 }

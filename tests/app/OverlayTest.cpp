@@ -237,15 +237,6 @@ TEST(Overlays, TheFirstRunHelpOpensInTheFirstPuzzleRoomOnly) {
 } // namespace
 
 namespace {
-void pushKey(SDLKey key, bool down) {
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.type = event.type;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = key;
-    SDL_PushEvent(&event);
-}
-
 // F1 opens the help and F1 or Esc closes it; the Esc that closes it (Select, which quits from
 // the title) never reaches the title, whether it is let go at once or held on after.
 TEST(Overlays, F1OpensAndEscClosesWithoutReachingTheScreen) {

@@ -23,15 +23,6 @@ SDLKey firstKeyOf(int button) {
     return SDLK_UNKNOWN;
 }
 
-void pushKey(SDLKey key, bool down) {
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.type = event.type;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = key;
-    SDL_PushEvent(&event);
-}
-
 struct RoadRun {
     std::string output;
     int stageClearFrame = -1;

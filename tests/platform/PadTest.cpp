@@ -8,15 +8,6 @@
 #include "support/Harness.h"
 
 namespace {
-void pushKey(SDLKey key, bool down) {
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.type = event.type;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = key;
-    SDL_PushEvent(&event);
-}
-
 // Every pad event waiting now, as +button for a press and -(button + 1) for a release.
 std::vector<int> takeEvents() {
     std::vector<int> taken;

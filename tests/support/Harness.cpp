@@ -237,3 +237,12 @@ std::string runWholeGame(const ScriptedPad& pad, WholeGameOptions options) {
     resetSeams();
     return output;
 }
+
+void pushKey(SDLKey key, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.type = event.type;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+}

@@ -78,6 +78,9 @@ SDL_Surface* copyBackSurface();
 Uint32 backPixel(int x, int y); // as red << 16 | green << 8 | blue
 bool savePng(SDL_Surface* surface, const std::string& path);
 
+// A key going down or up, as the keyboard sends it, read at the pad's next poll.
+void pushKey(SDLKey key, bool down);
+
 // Everything the function prints on standard output.
 std::string captureStdout(const std::function<void()>& run);
 
