@@ -51,10 +51,20 @@ void blitWhole(SDL_Surface* picture, SDL_Surface* destination) {
 
 // One wipe frame: the coming picture covers all but a w x h hole centred on (160, 120).
 void drawWipe(SDL_Surface* going, SDL_Surface* coming, SDL_Surface* overlay, int w, int h) {
-    blitWhole(going, gameContext.backSurface);
-    blitWhole(coming, overlay);
     SDL_Rect hole = {static_cast<Sint16>(160 - w / 2), static_cast<Sint16>(120 - h / 2),
                      static_cast<Uint16>(w), static_cast<Uint16>(h)};
+    if (going && coming) {
+        // Both pictures there: the coming one whole, the going one in the hole, which shows
+        // what the keyed overlay below shows at a fraction of its cost (no pixel of either
+        // picture is the key colour).
+        blitWhole(coming, gameContext.backSurface);
+        SDL_Rect place = hole;
+        SDL_BlitSurface(going, &hole, gameContext.backSurface, &place);
+        presentFrame();
+        return;
+    }
+    blitWhole(going, gameContext.backSurface);
+    blitWhole(coming, overlay);
     SDL_FillRect(overlay, &hole, SDL_MapRGB(overlay->format, 255, 0, 255));
     blitWhole(overlay, gameContext.backSurface);
     presentFrame();

@@ -86,16 +86,23 @@ void runStageClearScreen() {
     if (gameContext.gameState != StageClear) return;
     bool frameShown = true;
     TimeLines timeLines = renderTimeLines();
+    // The picture changes only when the frame is shown or hidden: it is drawn then, and the
+    // back surface keeps it in between (blending the frame is most of a frame's cost).
+    bool drawnWithFrame = false, drawn = false;
     while (gameContext.gameState == StageClear) {
         pumpButtons(VolumeButtons::Volume, [&frameShown](ButtonEvent event) {
             if (event.down) handleButton(event.button, frameShown);
         });
-        // The clock is not sampled here: the time shown is the time the room took.
-        blitImage(gameContext.roomBackground, nullptr, 0, 0);
-        drawHud();
-        drawBoard();
-        if (frameShown) blitImage(gameContext.stageClearFrame, nullptr, frameLeft, frameTop);
-        if (frameShown) drawTimeLines(timeLines);
+        if (!drawn || drawnWithFrame != frameShown) {
+            // The clock is not sampled here: the time shown is the time the room took.
+            blitImage(gameContext.roomBackground, nullptr, 0, 0);
+            drawHud();
+            drawBoard();
+            if (frameShown) blitImage(gameContext.stageClearFrame, nullptr, frameLeft, frameTop);
+            if (frameShown) drawTimeLines(timeLines);
+            drawn = true;
+            drawnWithFrame = frameShown;
+        }
         presentFrame();
     }
     freeImage(timeLines.time);
