@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "app/Overlays.h"
 #include "app/Screens.h"
@@ -63,7 +64,7 @@ struct Shown {
     std::vector<int> hands; // the puzzle room's hand (not drawn without its picture)
     std::string output;
     int overlayFrames = 0;
-    SDL_Surface* overlay = nullptr;
+    std::shared_ptr<SDL_Surface> overlay; // freed with the last copy
 };
 
 // Runs the screen for `frames` of its own frames, with the help open from `openAt` for
@@ -85,7 +86,9 @@ Shown runWithHelp(const ScreenCase& c, int openAt, int helpFrames, int frames = 
             return;
         }
         if (++shown.overlayFrames == helpFrames / 2)
-            shown.overlay = SDL_ConvertSurface(gameContext.screen, gameContext.screen->format, 0);
+            shown.overlay.reset(
+                SDL_ConvertSurface(gameContext.screen, gameContext.screen->format, 0),
+                SDL_FreeSurface);
         (void)frame;
     });
     shown.output = runScreen(game, c.state, c.screen, pad, frames + helpFrames + 200).output;
@@ -101,8 +104,7 @@ TEST(Overlays, TheHelpFreezesEveryScreenUnderIt) {
         EXPECT_EQ(helped.ticks, plain.ticks) << c.name;
         EXPECT_EQ(helped.hands, plain.hands) << c.name;
         EXPECT_EQ(helped.output, plain.output) << c.name;
-        ASSERT_NE(helped.overlay, nullptr) << c.name;
-        SDL_FreeSurface(helped.overlay);
+        EXPECT_NE(helped.overlay, nullptr) << c.name;
     }
 }
 
@@ -112,7 +114,7 @@ TEST(Overlays, TheHelpPanelIsDrawnOverADimmedScreen) {
     for (const ScreenCase& c : screens) {
         Shown helped = runWithHelp(c, 12, 6, 14);
         ASSERT_NE(helped.overlay, nullptr) << c.name;
-        SDL_Surface* shot = helped.overlay;
+        SDL_Surface* shot = helped.overlay.get();
         Uint32 edge = SDL_MapRGB(shot->format, lavender.r, lavender.g, lavender.b);
         int top = 0;
         while (top < 240 && pixelOf(shot, 160, top) != edge)
@@ -132,7 +134,6 @@ TEST(Overlays, TheHelpPanelIsDrawnOverADimmedScreen) {
             EXPECT_LT(r + g + b, 3 * 110) << c.name << " y " << y;
         }
         if (folder) savePng(shot, std::string(folder) + "/help-" + c.name + ".png");
-        SDL_FreeSurface(shot);
     }
 }
 } // namespace
