@@ -3,23 +3,7 @@
 
 #include "app/GameContext.h"
 #include "platform/Buttons.h"
-
-namespace {
-// Cursor moves on the letter grid from (row, column) to a letter: up before sideways, and
-// sideways before down, so that the short last row is never entered past its end.
-void moveToLetter(std::vector<int>& taps, int& row, int& column, char letter) {
-    int index = letter - 'A';
-    int targetRow = index / 7, targetColumn = index % 7;
-    for (; row > targetRow; --row)
-        taps.push_back(ButtonUp);
-    for (; column < targetColumn; ++column)
-        taps.push_back(ButtonRight);
-    for (; column > targetColumn; --column)
-        taps.push_back(ButtonLeft);
-    for (; row < targetRow; ++row)
-        taps.push_back(ButtonDown);
-}
-} // namespace
+#include "support/LetterPath.h"
 
 void RoadPlayer::press(int button, bool down) {
     ScriptedPress p{nextFrame, button, down};

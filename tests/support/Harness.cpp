@@ -47,18 +47,7 @@ void resetSeams() {
 }
 } // namespace
 
-TempRunDir::TempRunDir() {
-    dir = makeRunDirCopy(RUN_DIR, "/tmp/pentacove-test-XXXXXX");
-    previousDir = fs::current_path();
-    fs::current_path(dir);
-}
-
-TempRunDir::~TempRunDir() {
-    fs::current_path(previousDir);
-    std::error_code ignored;
-    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(dir, ignored);
-}
+TempRunDir::TempRunDir() : copy(RUN_DIR, "/tmp/pentacove-test-XXXXXX"), dir(copy.path()) {}
 
 void TempRunDir::removeContent(const std::string& relativePath) {
     fs::remove(fs::path(dir) / relativePath);

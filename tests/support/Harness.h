@@ -10,13 +10,13 @@
 #include "app/GameStart.h"
 #include "platform/Buttons.h"
 #include "platform/Pad.h"
+#include "support/RunDirCopy.h"
 
 // A temporary copy of the run directory (links to its content), made the working directory
 // for the object's lifetime. Files written there (settings.dat) vanish with it.
 class TempRunDir {
   public:
     TempRunDir();
-    ~TempRunDir();
     const std::string& path() const { return dir; }
     // Removes one piece of content (e.g. "graphics/hand.png") from this copy only.
     void removeContent(const std::string& relativePath);
@@ -25,8 +25,8 @@ class TempRunDir {
     bool exists(const std::string& relativePath) const;
 
   private:
-    std::string dir;
-    std::string previousDir;
+    WorkingRunDirCopy copy;
+    const std::string& dir;
 };
 
 // Scripted presses for the pad, built up frame by frame (frame 0 is the first frame a screen

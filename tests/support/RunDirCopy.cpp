@@ -23,3 +23,16 @@ std::string makeRunDirCopy(const std::string& runDir, const char* pattern) {
     if (fs::exists(font)) fs::create_symlink(font, fs::path(dir) / "font.ttf");
     return dir;
 }
+
+WorkingRunDirCopy::WorkingRunDirCopy(const std::string& runDir, const char* pattern)
+    : dir(makeRunDirCopy(runDir, pattern)), previousDir(fs::current_path()) {
+    fs::current_path(dir);
+}
+
+WorkingRunDirCopy::~WorkingRunDirCopy() {
+    fs::current_path(previousDir);
+    std::error_code ignored;
+    // A test may have left it read-only.
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(dir, ignored);
+}

@@ -7,25 +7,12 @@
 #include <unistd.h>
 
 #include <climits>
-#include <filesystem>
 
 #include "app/GameContext.h"
 
 #include "RunDirCopy.h"
 
-namespace fs = std::filesystem;
-
-BenchRunDir::BenchRunDir() {
-    dir = makeRunDirCopy(RUN_DIR, "/tmp/pentacove-bench-XXXXXX");
-    previousDir = fs::current_path();
-    fs::current_path(dir);
-}
-
-BenchRunDir::~BenchRunDir() {
-    fs::current_path(previousDir);
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
-}
+BenchRunDir::BenchRunDir() : copy(RUN_DIR, "/tmp/pentacove-bench-XXXXXX") {}
 
 StartOptions benchStartOptions() {
     StartOptions options;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "RunDirCopy.h"
 #include "app/GameStart.h"
 
 // A temporary directory that links to the built game's content and is the working directory
@@ -11,12 +12,10 @@
 class BenchRunDir {
   public:
     BenchRunDir();
-    ~BenchRunDir();
-    const std::string& path() const { return dir; }
+    const std::string& path() const { return copy.path(); }
 
   private:
-    std::string dir;
-    std::string previousDir;
+    WorkingRunDirCopy copy;
 };
 
 // How every measured run starts: dummy drivers, scale 1, fake clock, pacing off.
