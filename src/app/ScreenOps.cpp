@@ -154,7 +154,12 @@ void presentFrame() {
         SDL_Rect place = {static_cast<Sint16>(gameContext.screenOffsetX),
                           static_cast<Sint16>(gameContext.screenOffsetY), 0, 0};
         SDL_BlitSurface(gameContext.backSurface, nullptr, screen, &place);
-        flipDisplay(screen);
+        int top, rows;
+        presentedRows(top, rows);
+        if (rows > 0 && rows < gameContext.backSurface->h)
+            showDisplayRows(screen, gameContext.screenOffsetY + top, rows);
+        else
+            flipDisplay(screen);
     }
     platformFrameDone();
 }

@@ -10,6 +10,8 @@ int lastOffsetX = 0;
 int lastOffsetY = 0;
 int unchangedFrames = 0;
 bool known = false;
+// The rows of the picture last presented that differ from the one before it.
+int changedTop = 0, changedRows = 0;
 
 size_t rowBytes(const SDL_Surface* surface) {
     return static_cast<size_t>(surface->w) * surface->format->BytesPerPixel;
@@ -27,11 +29,21 @@ bool samePicture(const SDL_Surface* back) {
     return true;
 }
 
-void keepPicture(const SDL_Surface* back) {
+// Keeps the picture, noting the band of rows that changed (all of them for a first picture).
+void keepPicture(const SDL_Surface* back, bool comparable) {
     size_t bytes = rowBytes(back);
+    comparable = comparable && lastPicture.size() == bytes * back->h;
     lastPicture.resize(bytes * back->h);
-    for (int y = 0; y < back->h; ++y)
-        memcpy(lastPicture.data() + y * bytes, rowOf(back, y), bytes);
+    int top = back->h, bottom = -1;
+    for (int y = 0; y < back->h; ++y) {
+        Uint8* kept = lastPicture.data() + y * bytes;
+        if (comparable && memcmp(rowOf(back, y), kept, bytes) == 0) continue;
+        top = y < top ? y : top;
+        bottom = y;
+        memcpy(kept, rowOf(back, y), bytes);
+    }
+    changedTop = comparable ? top : 0;
+    changedRows = comparable ? (bottom < top ? 0 : bottom - top + 1) : back->h;
 }
 } // namespace
 
@@ -42,12 +54,17 @@ bool frameNeedsPresenting(const SDL_Surface* back, int offsetX, int offsetY) {
         ++unchangedFrames;
         return false;
     }
-    keepPicture(back);
+    keepPicture(back, known && offsetX == lastOffsetX && offsetY == lastOffsetY);
     lastOffsetX = offsetX;
     lastOffsetY = offsetY;
     unchangedFrames = 0;
     known = true;
     return true;
+}
+
+void presentedRows(int& top, int& rows) {
+    top = changedTop;
+    rows = changedRows;
 }
 
 void forgetPresentedFrame() {

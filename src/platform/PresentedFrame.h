@@ -7,6 +7,10 @@
 // uncovered or re-created window gets its picture back without the game drawing anything new.
 bool frameNeedsPresenting(const SDL_Surface* back, int offsetX, int offsetY);
 
+// The band of rows of the picture just presented that changed since the one before (all of
+// its rows when there was none to compare with, or the place moved).
+void presentedRows(int& top, int& rows);
+
 // The next frame is presented whatever it shows (a new or re-created window).
 void forgetPresentedFrame();
 

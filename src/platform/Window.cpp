@@ -53,6 +53,11 @@ void flipDisplay(SDL_Surface* screen) {
     SDL_Flip(window);
 }
 
+void showDisplayRows(SDL_Surface* screen, int y, int rows) {
+    if (!window || !screen) return;
+    SDL_UpdateRect(window, 0, y, Uint32(window->w), Uint32(rows));
+}
+
 bool windowFullscreen() {
     return fullscreen;
 }

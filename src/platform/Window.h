@@ -12,6 +12,9 @@ void windowPrepare();
 
 // Shows the game's screen surface in the window (the console's SDL_Flip).
 void flipDisplay(SDL_Surface* screen);
+// Shows only the rows y to y + rows - 1 of the game's screen surface, the rest of the window
+// already showing what the surface holds there.
+void showDisplayRows(SDL_Surface* screen, int y, int rows);
 
 void toggleFullscreen();
 // Whether the window is fullscreen now (after the player's toggles).

@@ -29,7 +29,8 @@ cd "$("$bench" --run-dir)"
 # screen frames -> "total present flip": instructions collected in the measured frames, the
 # part of them spent presenting (presentFrame: comparing the back surface with the picture in
 # the window and, when it differs, placing it and flipping) and, of that, the flips alone
-# (flipDisplay: on a desktop, sdl12-compat hands the 16-bit picture to SDL 2 as a texture).
+# (flipDisplay, or showDisplayRows for the band of rows that changed: on a desktop, sdl12-compat
+# hands the 16-bit picture, or that band of it, to SDL 2 as a texture).
 instructions() {
   local out="$work/$1-$2.out"
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy valgrind --tool=callgrind --instr-atstart=no \
@@ -38,7 +39,7 @@ instructions() {
   local total annotated
   total=$(awk '/^(summary|totals):/ { print $2; exit }' "$out")
   annotated=$(callgrind_annotate --inclusive=yes --threshold=100 "$out" 2>/dev/null)
-  echo "$total $(inclusive "$annotated" presentFrame) $(inclusive "$annotated" flipDisplay)"
+  echo "$total $(inclusive "$annotated" presentFrame) $(( $(inclusive "$annotated" flipDisplay) + $(inclusive "$annotated" showDisplayRows) ))"
 }
 
 # The inclusive count of one function in callgrind_annotate's output (0 when never called).
