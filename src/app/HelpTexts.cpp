@@ -87,20 +87,10 @@ const Screen screens[] = {
       volume}},
 };
 
-std::string firstKey(int button) {
-    for (const KeyBinding& binding : liveControls().keys)
-        if (binding.button == button) return keyDisplayName(binding.key);
-    return "";
-}
-
-std::string firstPadControl(int button) {
-    for (const PadBinding& binding : liveControls().pads)
-        if (binding.button == button) return padControlDisplayName(binding.control);
-    return "";
-}
-
+// The main control of a button: the first the live map lists for it.
 std::string firstControl(int button, bool gamepad) {
-    return gamepad ? firstPadControl(button) : firstKey(button);
+    std::vector<std::string> names = gamepad ? padControlNamesFor(button) : keyNamesFor(button);
+    return names.empty() ? "" : names.front();
 }
 
 // Directions named together: "Arrow keys" and "D-pad" for the usual ones, else each one's

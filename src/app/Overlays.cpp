@@ -2,8 +2,6 @@
 // panel drawn over a dimmed copy of the frozen screen and presented frame by frame.
 #include "app/Overlays.h"
 
-#include <SDL/SDL_mixer.h>
-
 #include "app/BestTimes.h"
 #include "app/GameContext.h"
 #include "app/HelpTexts.h"
@@ -38,9 +36,12 @@ Uint32 mapped(SDL_Surface* surface, SDL_Color colour) {
 SDL_Surface* dimmedCopy(SDL_Surface* picture) {
     SDL_Surface* copy = SDL_ConvertSurface(picture, picture->format, SDL_SWSURFACE);
     if (!copy) return nullptr;
-    SDL_Surface* shade = SDL_ConvertSurface(picture, picture->format, SDL_SWSURFACE);
+    const SDL_PixelFormat* format = picture->format;
+    SDL_Surface* shade =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, picture->w, picture->h, format->BitsPerPixel,
+                             format->Rmask, format->Gmask, format->Bmask, format->Amask);
     if (shade) {
-        SDL_FillRect(shade, nullptr, SDL_MapRGB(shade->format, 0, 0, 0));
+        // A new surface is black already.
         SDL_SetAlpha(shade, SDL_SRCALPHA, 150);
         SDL_BlitSurface(shade, nullptr, copy, nullptr);
         SDL_FreeSurface(shade);
@@ -138,16 +139,6 @@ struct OverlayPicture {
     }
 };
 
-void pauseSound(bool pause) {
-    if (!gameContext.audioAvailable) return;
-    if (pause) {
-        Mix_Pause(-1);
-        Mix_PauseMusic();
-    } else {
-        Mix_Resume(-1);
-        Mix_ResumeMusic();
-    }
-}
 } // namespace
 
 bool overlayShowing() {
@@ -176,7 +167,7 @@ void runOverlay(OverlayRequest kind) {
     stopGameClock();
     beginOverlay();
     showing = true;
-    if (kind == OverlayRequest::Pause) pauseSound(true);
+    if (kind == OverlayRequest::Pause) pauseAudio(true);
     for (;;) {
         OverlayInput input = pollOverlayInput();
         if (closes(kind, input)) break;
@@ -184,7 +175,7 @@ void runOverlay(OverlayRequest kind) {
         presentOverlay(picture.shown);
     }
     showing = false;
-    if (kind == OverlayRequest::Pause) pauseSound(false);
+    if (kind == OverlayRequest::Pause) pauseAudio(false);
     endOverlay();
     restartGameClock();
     forgetPresentedFrame();

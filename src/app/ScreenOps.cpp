@@ -144,6 +144,17 @@ void stopSounds() {
     Mix_HaltChannel(1);
 }
 
+void pauseAudio(bool paused) {
+    if (!gameContext.audioAvailable) return;
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
 void presentFrame() {
     SDL_Surface* screen = gameContext.screen;
     // A frame that shows the picture already in the window is not presented again: on a

@@ -35,6 +35,8 @@ void stopMusic();
 bool musicPlaying();
 // Silences the effects still sounding on channels 0 and 1.
 void stopSounds();
+// Holds every effect and the tune where they are (the pause panel), and lets them go on.
+void pauseAudio(bool paused);
 
 // The last step of every frame: the back surface onto the black display at the offsets.
 void presentFrame();

@@ -142,16 +142,24 @@ std::string padControlDisplayName(int control) {
     return control >= 0 && control < padControlCount ? padNames[control] : "";
 }
 
-std::string keysForButton(int button) {
+std::vector<std::string> keyNamesFor(int button) {
     std::vector<std::string> names;
     for (const KeyBinding& binding : live.keys)
         if (binding.button == button) names.push_back(keyDisplayName(binding.key));
-    return joined(names);
+    return names;
 }
 
-std::string padControlsForButton(int button) {
+std::vector<std::string> padControlNamesFor(int button) {
     std::vector<std::string> names;
     for (const PadBinding& binding : live.pads)
         if (binding.button == button) names.push_back(padControlDisplayName(binding.control));
-    return joined(names);
+    return names;
+}
+
+std::string keysForButton(int button) {
+    return joined(keyNamesFor(button));
+}
+
+std::string padControlsForButton(int button) {
+    return joined(padControlNamesFor(button));
 }

@@ -72,8 +72,11 @@ bool isReservedKey(SDLKey key);
 // Names for the player: "Esc", "Keypad 8", "Z"; "South", "Left shoulder".
 std::string keyDisplayName(SDLKey key);
 std::string padControlDisplayName(int control);
-// Every key of a button in the live map, e.g. "Esc, Backspace" (for directions, the keys
-// that push the stick exactly that way).
+// The names of every key, or every gamepad control, of a button in the live map, in the
+// map's order (for a direction, those that push the stick exactly that way).
+std::vector<std::string> keyNamesFor(int button);
+std::vector<std::string> padControlNamesFor(int button);
+// The same joined for the README and the help, e.g. "Esc, Backspace".
 std::string keysForButton(int button);
 std::string padControlsForButton(int button);
 

@@ -21,15 +21,8 @@ const Uint8* rowOf(const SDL_Surface* surface, int y) {
     return static_cast<const Uint8*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
 }
 
-bool samePicture(const SDL_Surface* back) {
-    size_t bytes = rowBytes(back);
-    if (lastPicture.size() != bytes * back->h) return false;
-    for (int y = 0; y < back->h; ++y)
-        if (memcmp(rowOf(back, y), lastPicture.data() + y * bytes, bytes) != 0) return false;
-    return true;
-}
-
-// Keeps the picture, noting the band of rows that changed (all of them for a first picture).
+// Keeps the picture in one pass over its rows, copying only the rows that changed and noting
+// their band (every row of a first picture, or of one that moved).
 void keepPicture(const SDL_Surface* back, bool comparable) {
     size_t bytes = rowBytes(back);
     comparable = comparable && lastPicture.size() == bytes * back->h;
@@ -49,12 +42,12 @@ void keepPicture(const SDL_Surface* back, bool comparable) {
 
 bool frameNeedsPresenting(const SDL_Surface* back, int offsetX, int offsetY) {
     if (!back || !back->pixels) return true;
-    if (known && offsetX == lastOffsetX && offsetY == lastOffsetY &&
-        unchangedFrames + 1 < unchangedFramesPresented && samePicture(back)) {
+    bool samePlace = known && offsetX == lastOffsetX && offsetY == lastOffsetY;
+    keepPicture(back, samePlace);
+    if (samePlace && changedRows == 0 && unchangedFrames + 1 < unchangedFramesPresented) {
         ++unchangedFrames;
         return false;
     }
-    keepPicture(back, known && offsetX == lastOffsetX && offsetY == lastOffsetY);
     lastOffsetX = offsetX;
     lastOffsetY = offsetY;
     unchangedFrames = 0;
