@@ -10,7 +10,7 @@ packages=(
   python3 python3-pil python3-numpy python3-fonttools
   vorbis-tools
   clang clang-format libclang-rt-14-dev valgrind
-  xvfb
+  xvfb libx11-dev
   desktop-file-utils appstream man-db
   debhelper dpkg-dev fakeroot lintian
 )
@@ -20,7 +20,7 @@ if [ "${1:-}" = "--armhf" ]; then
   packages+=(
     crossbuild-essential-armhf qemu-user-static
     libsdl1.2-compat-dev:armhf libsdl-image1.2-dev:armhf libsdl-ttf2.0-dev:armhf
-    libgtest-dev:armhf libpng-dev:armhf libvorbis-dev:armhf
+    libgtest-dev:armhf libpng-dev:armhf libvorbis-dev:armhf libx11-dev:armhf
     # SDL_mixer's development package is the host's: armhf needs only the library (the
     # toolchain file links it).
     libsdl-mixer1.2:armhf

@@ -87,6 +87,7 @@ bool startDisplayAndPad() {
         SDL_FreeSurface(gameContext.backSurface);
         gameContext.backSurface = nullptr;
         SDL_Quit();
+        windowClosed();
         return false;
     }
     return true;
@@ -131,6 +132,7 @@ void shutDownFromDisplay(const StartOptions& options) {
     SDL_FreeSurface(gameContext.backSurface);
     gameContext.backSurface = nullptr;
     SDL_Quit();
+    windowClosed();
 }
 } // namespace
 

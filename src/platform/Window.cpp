@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/PresentedFrame.h"
@@ -14,6 +15,33 @@ SDL_Surface* window = nullptr;
 int logicalWidth = 0;
 int logicalHeight = 0;
 int logicalBits = 16;
+// Whether the renderer named in the environment is this window's own choice, not the player's.
+bool rendererChosenHere = false;
+
+void forgetRendererChoice() {
+    if (!rendererChosenHere) return;
+    unsetenv("SDL_RENDER_DRIVER");
+    unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+    rendererChosenHere = false;
+}
+
+// In a window on X, SDL is asked to scale the picture on the CPU and hand it to the X server
+// through shared memory. Whole-number nearest scaling of a 320x240 picture costs about 2% of a
+// core at 3x; SDL's OpenGL path costs three times that wherever OpenGL itself draws in software
+// (no GPU, a virtual machine, a remote desktop) and saves about a percent where there is a GPU.
+// Fullscreen keeps SDL's own choice, the picture being as large as the screen; a player who
+// names a renderer in the environment keeps it.
+void chooseRenderer() {
+    forgetRendererChoice();
+    if (getenv("SDL_RENDER_DRIVER") || getenv("SDL_FRAMEBUFFER_ACCELERATION")) return;
+    char driver[32] = "";
+    if (fullscreen || !SDL_VideoDriverName(driver, sizeof driver) || strcmp(driver, "x11") != 0)
+        return;
+    // They stay set while the window lives: SDL reads the second again when the window resizes.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    rendererChosenHere = true;
+}
 
 // The game draws onto a surface of the console's size; the SDL 1.2 compatibility layer shows
 // it in a window `windowScale` times larger, scaled by SDL 2's renderer with nearest-neighbour
@@ -41,6 +69,7 @@ SDL_Surface* openDisplay(int width, int height, int bitsPerPixel) {
     logicalWidth = width;
     logicalHeight = height;
     logicalBits = bitsPerPixel;
+    chooseRenderer();
     window = setWindowMode();
     forgetPresentedFrame();
     if (!window) return nullptr;
@@ -56,6 +85,11 @@ void flipDisplay(SDL_Surface* screen) {
 void showDisplayRows(SDL_Surface* screen, int y, int rows) {
     if (!window || !screen) return;
     SDL_UpdateRect(window, 0, y, Uint32(window->w), Uint32(rows));
+}
+
+void windowClosed() {
+    window = nullptr;
+    forgetRendererChoice();
 }
 
 bool windowFullscreen() {

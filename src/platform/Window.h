@@ -7,6 +7,9 @@
 // larger and shows that surface with nearest-neighbour pixels.
 SDL_Surface* openDisplay(int width, int height, int bitsPerPixel);
 
+// After SDL has closed the window (SDL_Quit): what the window asked SDL for goes with it.
+void windowClosed();
+
 // Before SDL starts: the window's pixels are to be scaled nearest-neighbour.
 void windowPrepare();
 

@@ -1,10 +1,7 @@
 // Every way a desktop ends the game goes through its shut-down: hang-up, interrupt, quit and
 // terminate signals, and a display that goes away (the X server ending at logout).
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +11,7 @@
 
 #include "support/GameProcess.h"
 #include "support/Harness.h"
+#include "support/XServer.h"
 
 namespace fs = std::filesystem;
 
@@ -61,57 +59,10 @@ TEST(WaysOut, SignalsIgnoredByTheParentStayIgnored) {
     EXPECT_TRUE(dir.exists("settings.dat"));
 }
 
-// An X server of the test's own, ended under the running game.
-struct XServer {
-    pid_t pid = -1;
-    std::string display;
-};
-
-// The server is up once its socket takes a connection (the file appears a little earlier).
-bool acceptsConnections(const std::string& socketPath) {
-    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
-    bool connected = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    close(fd);
-    return connected;
-}
-
-// A display number nobody uses, and a server on it once its socket is there.
-XServer startXServer() {
-    XServer server;
-    if (access("/usr/bin/Xvfb", X_OK) != 0) return server;
-    int number = 100 + getpid() % 400;
-    while (access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0)
-        ++number;
-    std::string display = ":" + std::to_string(number);
-    server.pid = fork();
-    if (server.pid == 0) {
-        int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
-        execl("/usr/bin/Xvfb", "Xvfb", display.c_str(), "-nolisten", "tcp", "-screen", "0",
-              "1024x768x24", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-    for (int wait = 0; wait < 1000; ++wait) {
-        if (acceptsConnections(socket)) {
-            server.display = display;
-            break;
-        }
-        waitRealMilliseconds(20);
-    }
-    return server;
-}
-
 TEST(WaysOut, ALostDisplaySavesTheSettingsAndSaysSo) {
+    // An X server of the test's own, ended under the running game.
     XServer server = startXServer();
-    if (server.display.empty()) {
-        if (server.pid > 0) kill(server.pid, SIGKILL);
-        GTEST_SKIP() << "no Xvfb to start";
-    }
+    if (server.display.empty()) GTEST_SKIP() << "no Xvfb to start";
     TempRunDir dir;
     std::vector<std::string> env = lineBufferedOutput();
     env.insert(env.end(),
@@ -119,8 +70,7 @@ TEST(WaysOut, ALostDisplaySavesTheSettingsAndSaysSo) {
     GameProcess game = startGameProcess(dir.path(), env);
     // The state loop has started: the window and the audio thread are there.
     std::string started = readOutputUntil(game, "Start Main Switch\n", startTimeoutMs);
-    kill(server.pid, SIGKILL);
-    waitpid(server.pid, nullptr, 0);
+    stopXServer(server);
     int status = waitForGameProcess(game, endTimeoutMs);
     std::string out = started + readAllFrom(game.outFd);
     std::string err = readAllFrom(game.errFd);

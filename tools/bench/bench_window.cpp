@@ -1,5 +1,6 @@
 // CPU a core spends on the game while a player looks at each screen, in the real 3x window on
-// an X server (an Xvfb the benchmark starts itself) beside SDL's dummy video driver:
+// an X server (an Xvfb the benchmark starts itself) as the game draws it (scaled on the CPU)
+// and through SDL's OpenGL renderer, beside SDL's dummy video driver:
 //   bench_window                  every screen, then the game binary idle on its title
 //   bench_window --seconds N      N seconds of play measured per run (default 4)
 //   bench_window --screen NAME    one screen only
@@ -94,17 +95,24 @@ double percentOfCore(const std::string& line) {
     return 100.0 * cpu / wall;
 }
 
-std::string childCommand(const std::string& driver, const std::string& display,
-                         const std::string& arguments) {
-    std::string env = "SDL_VIDEODRIVER=" + driver + " SDL_AUDIODRIVER=dummy";
-    if (!display.empty()) env += " DISPLAY=" + display;
+// Where a run shows its frames: the video driver, the X display, and the renderer a player
+// could name in the environment (empty: the game's own choice).
+struct Output {
+    std::string driver;
+    std::string x11;
+    std::string renderer;
+};
+
+std::string childCommand(const Output& display, const std::string& arguments) {
+    std::string env = "SDL_VIDEODRIVER=" + display.driver + " SDL_AUDIODRIVER=dummy";
+    if (!display.x11.empty()) env += " DISPLAY=" + display.x11;
+    if (!display.renderer.empty()) env += " SDL_RENDER_DRIVER=" + display.renderer;
     return "env " + env + " '" + selfPath() + "' " + arguments;
 }
 
-double measureScreen(const std::string& name, int seconds, const std::string& driver,
-                     const std::string& display) {
+double measureScreen(const std::string& name, int seconds, const Output& display) {
     std::string arguments = "--child " + name + " " + std::to_string(seconds);
-    return percentOfCore(runCommand(childCommand(driver, display, arguments)));
+    return percentOfCore(runCommand(childCommand(display, arguments)));
 }
 
 // CPU seconds (all threads) a process has used so far, from /proc/PID/stat.
@@ -126,15 +134,15 @@ double cpuSecondsOf(pid_t pid) {
 }
 
 // The game binary itself, untouched, left on its title screen with no input.
-double measureGameBinary(const std::string& binary, int seconds, const std::string& driver,
-                         const std::string& display) {
+double measureGameBinary(const std::string& binary, int seconds, const Output& display) {
     BenchRunDir dir;
     pid_t pid = fork();
     if (pid < 0) return -1;
     if (pid == 0) {
-        setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", display.driver.c_str(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+        if (!display.x11.empty()) setenv("DISPLAY", display.x11.c_str(), 1);
+        if (!display.renderer.empty()) setenv("SDL_RENDER_DRIVER", display.renderer.c_str(), 1);
         if (!freopen("/dev/null", "w", stdout)) _exit(127);
         execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
         _exit(127);
@@ -148,8 +156,8 @@ double measureGameBinary(const std::string& binary, int seconds, const std::stri
     return 100.0 * cpu / wall;
 }
 
-void printRow(const char* name, double x11, double dummy, const char* shows) {
-    printf("%-11s %12.2f %12.2f  %s\n", name, x11, dummy, shows);
+void printRow(const char* name, const double (&percent)[3], const char* shows) {
+    printf("%-11s %12.2f %12.2f %12.2f  %s\n", name, percent[0], percent[1], percent[2], shows);
     fflush(stdout);
 }
 
@@ -169,20 +177,29 @@ int runTable(const WindowOptions& options) {
         return 1;
     }
     printf("CPU of a core per second of play, %d s measured per run, window scale %d, frame "
-           "pace %d ms; x11 is the window on Xvfb %s, dummy is SDL's dummy video driver; audio "
-           "closed in the screen rows, on SDL's dummy audio driver in the game row\n",
+           "pace %d ms; x11 is the window on Xvfb %s as the game shows it, x11_gl the same "
+           "through SDL's OpenGL renderer (SDL_RENDER_DRIVER=opengl), dummy is SDL's dummy video "
+           "driver; audio closed in the screen rows, on SDL's dummy audio driver in the game "
+           "row\n",
            seconds, defaultWindowScale, framePeriodMs, xvfb.display().c_str());
-    printf("%-11s %12s %12s  %s\n", "screen", "x11_%core", "dummy_%core", "measured frames show");
+    printf("%-11s %12s %12s %12s  %s\n", "screen", "x11_%core", "x11_gl_%core", "dummy_%core",
+           "measured frames show");
+    const Output outputs[3] = {
+        {"x11", xvfb.display(), ""}, {"x11", xvfb.display(), "opengl"}, {"dummy", "", ""}};
     for (const ScreenCase& screenCase : screenCases()) {
         if (!only.empty() && only != screenCase.name) continue;
-        double x11 = measureScreen(screenCase.name, seconds, "x11", xvfb.display());
-        double dummy = measureScreen(screenCase.name, seconds, "dummy", "");
-        printRow(screenCase.name, x11, dummy, screenCase.shows);
+        double percent[3];
+        for (int i = 0; i < 3; ++i)
+            percent[i] = measureScreen(screenCase.name, seconds, outputs[i]);
+        printRow(screenCase.name, percent, screenCase.shows);
     }
-    if (options.withGame)
-        printRow("game", measureGameBinary(options.game, seconds, "x11", xvfb.display()),
-                 measureGameBinary(options.game, seconds, "dummy", ""),
+    if (options.withGame) {
+        double percent[3];
+        for (int i = 0; i < 3; ++i)
+            percent[i] = measureGameBinary(options.game, seconds, outputs[i]);
+        printRow("game", percent,
                  "the game binary itself, idle on its title screen after the intro");
+    }
     return 0;
 }
 

@@ -1,0 +1,16 @@
+// An X server of a test's own (Xvfb on a free display number), for what only a real window shows.
+#pragma once
+#include <sys/types.h>
+
+#include <string>
+
+struct XServer {
+    pid_t pid = -1;
+    std::string display; // ":N", empty when no server could be started
+};
+
+// Starts Xvfb with one 1024x768 screen and waits until it takes connections; an empty display
+// when there is no Xvfb or it did not come up (the server, if any, is then ended).
+XServer startXServer();
+// Ends the server (kills it and reaps the process).
+void stopXServer(XServer& server);
