@@ -6,14 +6,12 @@
 #include <unistd.h>
 
 #include <cstring>
-
-#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "support/GameProcess.h"
 #include "support/Harness.h"
 #include "support/XServer.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 const std::vector<std::string> dummyDrivers = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
