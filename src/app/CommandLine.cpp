@@ -60,11 +60,23 @@ std::string typedOption(char* const argv[], int index, int shortOption) {
     return equals == std::string::npos ? typed : typed.substr(0, equals);
 }
 
+// The line for an option given a value it cannot take.
+std::string badValue(int id, const std::string& option, const std::string& value) {
+    if (id == Scale) return "--scale takes a whole number from 1 to 8, not '" + value + "'";
+    return "option '" + option + "' needs a value that is not empty";
+}
+
 CommandLine failed(const std::string& error) {
     CommandLine result;
     result.action = CommandLineAction::Fail;
     result.error = error;
     return result;
+}
+
+// A path given empty would read as no path at all (the game would run from elsewhere).
+bool setPath(const char* value, std::string& path) {
+    path = value;
+    return !path.empty();
 }
 
 // Applies one recognised option; false for a bad value.
@@ -87,14 +99,11 @@ bool applyOption(int id, const char* value, CommandLine& line) {
     case Scale:
         return readScale(value, o.scale);
     case Data:
-        o.dataDir = value;
-        break;
+        return setPath(value, o.dataDir);
     case Settings:
-        o.settingsFile = value;
-        break;
+        return setPath(value, o.settingsFile);
     case Replay:
-        o.replayFile = value;
-        break;
+        return setPath(value, o.replayFile);
     case NoPauseOnFocusLoss:
         o.noPauseOnFocusLoss = true;
         break;
@@ -122,8 +131,7 @@ CommandLine parseCommandLine(int argc, char* const argv[]) {
         if (id == ':')
             return failed("option '" + typedOption(argv, before, optopt) + "' needs a value");
         if (!applyOption(id, optarg, line))
-            return failed("--scale takes a whole number from 1 to 8, not '" + std::string(optarg) +
-                          "'");
+            return failed(badValue(id, typedOption(argv, before, 0), optarg));
     }
     if (optind < argc) return failed("unexpected argument '" + std::string(argv[optind]) + "'");
     return line;

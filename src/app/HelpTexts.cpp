@@ -1,6 +1,7 @@
 // The controls help of every screen, from what each screen does with each button.
 #include "app/HelpTexts.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "app/GameContext.h"
@@ -131,6 +132,20 @@ std::string controlsFor(const Action& action, bool gamepad) {
     if (names.empty()) return "(none)";
     return names;
 }
+// What closes the help: the help key itself and the console's Select, B and Start, so that a
+// pad with no keyboard and no Guide button can close it too ("F1, Esc, X or Enter").
+std::string closingControls(bool gamepad) {
+    std::vector<std::string> names = {gamepad ? "Guide" : "F1"};
+    for (int button : {ButtonSelect, ButtonB, ButtonStart}) {
+        std::string name = firstControl(button, gamepad);
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
+    std::string text = names.front();
+    for (size_t i = 1; i < names.size(); ++i)
+        text += (i + 1 == names.size() ? " or " : ", ") + names[i];
+    return text;
+}
 } // namespace
 
 HelpPage helpPage(int screen, bool gamepad) {
@@ -141,6 +156,6 @@ HelpPage helpPage(int screen, bool gamepad) {
         for (const Action& action : entry.actions)
             page.lines.push_back({action.text, controlsFor(action, gamepad)});
     }
-    page.footer = gamepad ? "Guide: back to the game" : "F1 or Esc: back to the game";
+    page.footer = closingControls(gamepad) + ": back to the game";
     return page;
 }

@@ -16,6 +16,10 @@ namespace {
 int screenUnder = Title;
 bool showing = false;
 bool firstRunHelp = false;
+// The frame count when the screen under first pumped its buttons (-1 before): the first-run
+// help waits until the screen has shown a frame, so that the panel dims the room, not the
+// walk that came before it.
+int framesAtScreenStart = -1;
 void (*firstRunHelpShown)() = nullptr;
 
 const SDL_Color panelInk = {0x1d, 0x1b, 0x2e, 0};     // the palette's ink
@@ -114,7 +118,7 @@ void presentOverlay(SDL_Surface* picture) {
 
 bool closes(OverlayRequest kind, const OverlayInput& input) {
     if (quitRequested() || gameContext.gameState == Quit) return true;
-    if (kind == OverlayRequest::Help) return input.helpKey || input.escape;
+    if (kind == OverlayRequest::Help) return input.helpKey || input.escape || input.backButton;
     return input.focusBack || input.anyPress || input.helpKey;
 }
 
@@ -147,6 +151,7 @@ bool overlayShowing() {
 
 void setScreenUnderOverlays(int screen) {
     screenUnder = screen;
+    framesAtScreenStart = -1;
 }
 
 void setFirstRunHelp(bool due, void (*shown)()) {
@@ -184,7 +189,9 @@ void runOverlay(OverlayRequest kind) {
 }
 
 void runPendingOverlays() {
-    if (firstRunHelp && screenUnder == Game) {
+    if (framesAtScreenStart < 0) framesAtScreenStart = presentedFrames();
+    bool screenShown = presentedFrames() != framesAtScreenStart;
+    if (firstRunHelp && screenUnder == Game && screenShown) {
         firstRunHelp = false;
         if (firstRunHelpShown) firstRunHelpShown();
         runOverlay(OverlayRequest::Help);

@@ -17,4 +17,6 @@ void restartGameClock();
 // pauses), so nothing ever sleeps. The start-up switches it from StartOptions.
 void useFakeClock(bool fake, time_t startSeconds = 1000000);
 void advanceFakeClock(uint32_t ms);
+// The machine asleep for `ms`: the wall clock moves on, the ticks do not.
+void suspendFakeClock(uint32_t ms);
 bool fakeClockInUse();

@@ -264,6 +264,13 @@ OverlayInput pollOverlayInput() {
     if (quitSignalArrived() && !quitWasRequested) requestQuit();
     takeScriptedInput();
     readDevices();
+    for (const SDL_Event& event : pad.pending) {
+        int button = event.jbutton.button;
+        if (event.type == SDL_JOYBUTTONDOWN &&
+            (button == ButtonB || button == ButtonSelect || button == ButtonStart))
+            overlayInput.backButton = true;
+    }
+    pad.pending.clear(); // nothing reaches the screen under an overlay
     // Over an overlay the help key closes the help and a lost focus changes nothing.
     overlayInput.helpKey = takeOverlayRequest() == OverlayRequest::Help;
     return overlayInput;

@@ -42,6 +42,7 @@ void beginOverlay();
 struct OverlayInput {
     bool helpKey = false;   // F1, Guide, or ButtonHelp in a script
     bool escape = false;    // the Esc key
+    bool backButton = false; // the console's B, Select or Start (a handheld has no F1 or Esc)
     bool anyPress = false;  // any key or gamepad control pressed
     bool focusBack = false; // the window has the focus again
 };

@@ -16,6 +16,9 @@ PlayMemory memory;
 Hint shown;
 int framesLeft = 0;
 int answers = 0;
+// The board the last question was about: an answer for any other board is dropped, and a
+// hint on screen goes when the board it was about changes.
+std::vector<int32_t> askedAbout;
 
 // A quick answer is there in the frame the button was pressed; a long search goes on while
 // the room shows "thinking".
@@ -91,6 +94,23 @@ std::vector<GridCell> cellsNow(int shape) {
     return cells;
 }
 
+// What a hint is about: the shapes lying on the board and the carried shape as it is turned.
+// Carrying a shape about changes nothing a hint says; lifting, putting down, turning and
+// mirroring do.
+std::vector<int32_t> boardNow() {
+    const BoardCells& board = gameContext.board;
+    std::vector<int32_t> about(&board[boardLayer][0][0], &board[heldLayer][0][0]);
+    int left = boardColumns, top = boardRows;
+    for (int x = 0; x < boardColumns; ++x)
+        for (int y = 0; y < boardRows; ++y)
+            if (board[heldLayer][x][y]) left = std::min(left, x), top = std::min(top, y);
+    for (int x = 0; x < boardColumns; ++x)
+        for (int y = 0; y < boardRows; ++y)
+            if (board[heldLayer][x][y])
+                about.insert(about.end(), {board[heldLayer][x][y], x - left, y - top});
+    return about;
+}
+
 // The hint's text sits under the grid's last row.
 constexpr int hintTextTop = gridTop + cellSize * boardRows - 12;
 } // namespace
@@ -105,6 +125,7 @@ void startHints() {
 
 void askForHint() {
     gameContext.roomHinted = true;
+    askedAbout = boardNow();
     worker.ask(plan, gameContext.board, gameContext.roomNumber, memory, answerPatience);
     framesLeft = 0;
     updateHints();
@@ -116,7 +137,15 @@ void notePickUpAction(const BoardCells& before) {
 
 void updateHints() {
     if (framesLeft > 0) --framesLeft;
-    if (!worker.take(shown, plan)) return;
+    if ((framesLeft > 0 || worker.busy()) && boardNow() != askedAbout) {
+        worker.cancel(); // a search for a board no longer there
+        framesLeft = 0;
+    }
+    Hint answer;
+    HintPlan answerPlan;
+    if (!worker.take(answer, answerPlan) || boardNow() != askedAbout) return;
+    shown = answer;
+    plan = answerPlan;
     ++answers;
     framesLeft = shown.kind == HintKind::Solved ? 0 : hintShowFrames;
 }
@@ -144,6 +173,10 @@ void stopHints() {
 
 const Hint& shownHint() {
     return shown;
+}
+
+bool hintOnScreen() {
+    return framesLeft > 0;
 }
 
 bool hintThinking() {

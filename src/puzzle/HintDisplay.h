@@ -22,6 +22,7 @@ void stopHints();
 // What the screen shows now, for tests: the hint (kind Solved when none) and whether the
 // solver is still thinking.
 const Hint& shownHint();
+bool hintOnScreen();
 bool hintThinking();
 // How many answers have arrived since the game started.
 int hintAnswers();

@@ -37,8 +37,8 @@ TEST(HelpTexts, ThePuzzleRoomNamesItsKeysAndGamepadButtons) {
         EXPECT_EQ(controlsOf(keys, c.action), c.keys) << c.action;
         EXPECT_EQ(controlsOf(pad, c.action), c.gamepad) << c.action;
     }
-    EXPECT_EQ(keys.footer, "F1 or Esc: back to the game");
-    EXPECT_EQ(pad.footer, "Guide: back to the game");
+    EXPECT_EQ(keys.footer, "F1, Esc, X or Enter: back to the game");
+    EXPECT_EQ(pad.footer, "Guide, Back, East or Start: back to the game");
 }
 
 TEST(HelpTexts, RemappedControlsShowTheirNewNames) {
@@ -49,6 +49,7 @@ TEST(HelpTexts, RemappedControlsShowTheirNewNames) {
     HelpPage keys = helpPage(Game, false);
     EXPECT_EQ(controlsOf(keys, "Move"), "I/K/J/L");
     EXPECT_EQ(controlsOf(keys, "Turn"), "T");
+    EXPECT_EQ(keys.footer, "F1, Esc, T or Enter: back to the game");
     EXPECT_EQ(controlsOf(keys, "Hint"), "(none)");
     EXPECT_EQ(controlsOf(helpPage(Game, true), "Turn"), "North");
     EXPECT_EQ(controlsOf(helpPage(StageSelect, false), "Move the hand"), "I/K/J/L");

@@ -217,18 +217,28 @@ TEST(Overlays, TheFirstRunHelpOpensInTheFirstPuzzleRoomOnly) {
     firstRunShown = 0;
     setFirstRunHelp(true, noteFirstRunHelp);
     int helpFrames = 0;
+    // The picture the panel dims: the room's own first frame, not what was shown before it.
+    uint64_t firstRoomFrame = 0, underTheHelp = 0;
     auto run = [&](const ScreenCase& c, const ScriptedPad& pad) {
         HeadlessGame game;
         gameContext.roomNumber = c.room;
         helpFrames = 0;
-        watchFrames([&](int) { helpFrames += overlayShowing() ? 1 : 0; });
+        firstRoomFrame = underTheHelp = 0;
+        watchFrames([&](int frame) {
+            helpFrames += overlayShowing() ? 1 : 0;
+            if (frame == 0 && !overlayShowing())
+                firstRoomFrame = pictureHash(gameContext.backSurface);
+            if (helpFrames == 1) underTheHelp = pictureHash(gameContext.backSurface);
+        });
         runScreen(game, c.state, c.screen, pad);
     };
     run(screens[1], ScriptedPad().tap(10, ButtonSelect)); // the title
     EXPECT_EQ(helpFrames, 0);
     EXPECT_TRUE(firstRunHelpDue());
     run(screens[9], ScriptedPad().tap(8, ButtonHelp).tap(12, ButtonSelect)); // a room
-    EXPECT_EQ(helpFrames, 8);
+    EXPECT_EQ(helpFrames, 7);
+    EXPECT_NE(firstRoomFrame, 0u) << "the room showed no frame before the help";
+    EXPECT_EQ(underTheHelp, firstRoomFrame);
     EXPECT_EQ(firstRunShown, 1);
     EXPECT_FALSE(firstRunHelpDue());
     run(screens[9], ScriptedPad().tap(12, ButtonSelect));
@@ -258,6 +268,30 @@ TEST(Overlays, F1OpensAndEscClosesWithoutReachingTheScreen) {
         runScreen(game, Title, runTitleScreen, ScriptedPad().tap(40, ButtonSelect));
         EXPECT_EQ(helpFrames, 10) << SDL_GetKeyName(c.closeKey);
         EXPECT_EQ(titleFrames, 31) << SDL_GetKeyName(c.closeKey) << ": the title quit early";
+    }
+}
+} // namespace
+
+namespace {
+// A handheld has no F1, no Esc and no Guide: the console's B, Select and Start close the help
+// too, and the closing press never reaches the title (Select would quit it, Start choose).
+// Other buttons stay swallowed by the help.
+TEST(Overlays, TheConsolesBackButtonsCloseTheHelp) {
+    struct Case {
+        int button;
+        int helpFrames;
+    };
+    for (Case c : {Case{ButtonB, 10}, Case{ButtonSelect, 10}, Case{ButtonStart, 10},
+                   Case{ButtonA, 20}, Case{ButtonY, 20}}) {
+        HeadlessGame game;
+        int helpFrames = 0, titleFrames = 0;
+        watchFrames([&](int) { overlayShowing() ? ++helpFrames : ++titleFrames; });
+        ScriptedPad pad;
+        pad.tap(4, ButtonHelp).tap(14, c.button).tap(40, ButtonSelect);
+        if (c.helpFrames > 10) pad.tap(24, ButtonHelp); // still open: F1 closes it
+        runScreen(game, Title, runTitleScreen, pad);
+        EXPECT_EQ(helpFrames, c.helpFrames) << "button " << c.button;
+        EXPECT_EQ(titleFrames, 41 - c.helpFrames) << "button " << c.button << " reached the title";
     }
 }
 } // namespace

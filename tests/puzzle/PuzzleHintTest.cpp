@@ -110,3 +110,38 @@ TEST(PuzzleHints, WithNoWayOnTheRoomSaysSoAndMarksTheShapeToLift) {
     keepShot(frames.lit, "puzzle-hint-stuck.png");
 }
 } // namespace
+
+namespace {
+// A hint is about the board the player sees: asked for and then overtaken by a pick-up in the
+// same frame, it never shows, whether its answer came at once or would come later (a stale
+// answer is dropped); asked again, it shows.
+TEST(PuzzleHints, AHintForABoardNoLongerThereNeverShows) {
+    // The hand starts on the straight three, at (10, 8).
+    const std::vector<std::string> room = {
+        "", "", "  #####",     "  #...#",     "  #222#",    "  #####",
+        "", "", "          1", "          1", "          1"};
+    for (auto patience : {std::chrono::microseconds(0), std::chrono::microseconds(10000000)}) {
+        HeadlessGame game;
+        writeLevelFile(smallRoomNumber, room);
+        gameContext.roomNumber = smallRoomNumber;
+        setHintPatience(patience);
+        int shownBefore = -1, shownAfter = -1;
+        bool carried = false;
+        ScriptedPad pad;
+        pad.tap(2, ButtonR).tap(2, ButtonA).tap(20, ButtonHint).tap(40, ButtonSelect);
+        runScreen(Game, runPuzzleScreen, pad, [&](int frame) {
+            if (frame == 2) carried = !gameCells(heldLayer).empty();
+            if (hintOnScreen() && frame < 20 && shownBefore < 0) shownBefore = frame;
+            if (hintOnScreen() && frame >= 20 && shownAfter < 0) shownAfter = frame;
+            // Let the first search end before the second question, whatever the machine.
+            while (frame == 10 && hintThinking())
+                SDL_Delay(1);
+        });
+        setHintPatience(std::chrono::milliseconds(5));
+        ASSERT_TRUE(carried) << "the pick-up did not happen";
+        EXPECT_EQ(shownBefore, -1) << "a hint for the board before the pick-up showed at frame "
+                                   << shownBefore << " (patience " << patience.count() << " us)";
+        EXPECT_GE(shownAfter, 20) << "patience " << patience.count() << " us";
+    }
+}
+} // namespace

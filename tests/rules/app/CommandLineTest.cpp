@@ -80,6 +80,10 @@ TEST(CommandLine, BadOptionsAndValuesAreNamed) {
         {{"--scale="}, "--scale takes a whole number from 1 to 8, not ''"},
         {{"--scale", "1000000000003"},
          "--scale takes a whole number from 1 to 8, not '1000000000003'"},
+        {{"--data", ""}, "option '--data' needs a value that is not empty"},
+        {{"--data="}, "option '--data' needs a value that is not empty"},
+        {{"--settings", ""}, "option '--settings' needs a value that is not empty"},
+        {{"--replay="}, "option '--replay' needs a value that is not empty"},
         {{"levels"}, "unexpected argument 'levels'"},
         {{"--window", "extra", "--fullscreen"}, "unexpected argument 'extra'"},
     };
