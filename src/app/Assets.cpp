@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "app/GameContext.h"
-#include "app/RegularFile.h"
 #include "app/ScreenOps.h"
+#include "platform/RegularFile.h"
 
 namespace {
 // rotate.wav is loaded twice: one chunk turns shapes, the other mirrors them.

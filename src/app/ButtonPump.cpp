@@ -3,8 +3,8 @@
 
 #include <SDL/SDL.h>
 
-#include "app/Overlays.h"
 #include "app/ScreenOps.h"
+#include "desktop/overlays/Overlays.h"
 #include "platform/Buttons.h"
 #include "platform/Pad.h"
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "app/BestTimes.h"
+#include "desktop/files/BestTimes.h"
 #include "platform/Pad.h"
 #include "puzzle/Board.h"
 #include "puzzle/HandCursor.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "app/GameContext.h"
-#include "app/Overlays.h"
 #include "app/Screens.h"
+#include "desktop/overlays/Overlays.h"
 #include "platform/Pad.h"
 
 namespace {

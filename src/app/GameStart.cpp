@@ -8,15 +8,15 @@
 #include <cstdlib>
 
 #include "app/Assets.h"
-#include "app/CommandLine.h"
 #include "app/GameContext.h"
-#include "app/RegularFile.h"
 #include "app/Settings.h"
 #include "app/TextCache.h"
+#include "desktop/files/CommandLine.h"
 #include "platform/Clock.h"
 #include "platform/DisplayLoss.h"
 #include "platform/Frame.h"
 #include "platform/QuitSignals.h"
+#include "platform/RegularFile.h"
 #include "platform/VideoQuery.h"
 #include "platform/WindowIcon.h"
 

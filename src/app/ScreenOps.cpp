@@ -6,10 +6,10 @@
 #include <cstdio>
 
 #include "app/GameContext.h"
-#include "app/RegularFile.h"
 #include "app/TextCache.h"
 #include "platform/Frame.h"
 #include "platform/PresentedFrame.h"
+#include "platform/RegularFile.h"
 #include "platform/Window.h"
 
 namespace {

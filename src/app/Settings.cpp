@@ -6,11 +6,11 @@
 #include <string>
 
 #include "app/GameContext.h"
-#include "app/PlayerFiles.h"
-#include "app/RegularFile.h"
-#include "app/SafeSave.h"
 #include "app/ScreenOps.h"
 #include "app/SettingsFile.h"
+#include "desktop/files/PlayerFiles.h"
+#include "desktop/files/SafeSave.h"
+#include "platform/RegularFile.h"
 
 namespace {
 

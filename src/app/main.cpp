@@ -1,5 +1,5 @@
 // Pentacove: a block-packing puzzle game in 36 rooms.
-#include "app/Launch.h"
+#include "desktop/Launch.h"
 
 int main(int argc, char** argv) {
     return launchGame(argc, argv);

@@ -7,11 +7,11 @@
 #include <cstdio>
 
 #include "app/AudioIds.h"
-#include "app/BestTimes.h"
 #include "app/ButtonPump.h"
 #include "app/GameContext.h"
-#include "app/PlayerFiles.h"
 #include "app/ScreenOps.h"
+#include "desktop/files/BestTimes.h"
+#include "desktop/files/PlayerFiles.h"
 #include "menus/RoomSelector.h"
 #include "platform/Buttons.h"
 

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "app/RegularFile.h"
+#include "platform/RegularFile.h"
 
 namespace {
 // Kept until the shut-down: the window may read the icon again while it lives.

@@ -1,8 +1,8 @@
 // The hand cursor: its picture and its drawing.
 #include "puzzle/HandCursor.h"
 
-#include "app/RegularFile.h"
 #include "app/ScreenOps.h"
+#include "platform/RegularFile.h"
 #include "puzzle/BoardDrawing.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "app/RegularFile.h"
+#include "platform/RegularFile.h"
 
 LevelReadResult readLevelFile(const char* path, BoardCells& board) {
     LevelReadResult result{false, 0, {}};

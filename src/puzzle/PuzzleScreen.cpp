@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "app/AudioIds.h"
-#include "app/BestTimes.h"
 #include "app/ButtonPump.h"
 #include "app/GameContext.h"
-#include "app/PlayerFiles.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
+#include "desktop/files/BestTimes.h"
+#include "desktop/files/PlayerFiles.h"
 #include "platform/Buttons.h"
 #include "platform/Clock.h"
 #include "platform/Pad.h"

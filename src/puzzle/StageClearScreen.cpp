@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "app/BestTimes.h"
 #include "app/ButtonPump.h"
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
+#include "desktop/files/BestTimes.h"
 #include "platform/Buttons.h"
 #include "puzzle/BoardDrawing.h"
 #include "puzzle/Hud.h"

@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "PuzzleAutoplayer.h"
-#include "app/BestTimes.h"
-#include "app/PlayerFiles.h"
 #include "app/Screens.h"
+#include "desktop/files/BestTimes.h"
+#include "desktop/files/PlayerFiles.h"
 #include "platform/Clock.h"
 #include "puzzle/HintDisplay.h"
 #include "support/ScreenRun.h"

@@ -6,8 +6,8 @@
 
 #include <map>
 
-#include "app/ControlsFile.h"
 #include "app/GameContext.h"
+#include "desktop/files/ControlsFile.h"
 #include "platform/ReplayFile.h"
 #include "support/Harness.h"
 

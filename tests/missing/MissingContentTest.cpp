@@ -14,7 +14,7 @@
 
 #include "ScreenRoute.h"
 #include "app/GameContext.h"
-#include "app/SafeSave.h"
+#include "desktop/files/SafeSave.h"
 #include "menus/PasswordTable.h"
 #include "overworld/BlockFall.h"
 #include "support/Harness.h"

@@ -133,8 +133,8 @@ TEST(PuzzleHints, AHintForABoardNoLongerThereNeverShows) {
             if (frame == 2) carried = !gameCells(heldLayer).empty();
             if (hintOnScreen() && frame < 20 && shownBefore < 0) shownBefore = frame;
             if (hintOnScreen() && frame >= 20 && shownAfter < 0) shownAfter = frame;
-            // Let the first search end before the second question, whatever the machine.
-            while (frame == 10 && hintThinking())
+            // Let each search end before the room goes on, whatever the machine's load.
+            while ((frame == 10 || frame == 21) && hintThinking())
                 SDL_Delay(1);
         });
         setHintPatience(std::chrono::milliseconds(5));

@@ -4,9 +4,9 @@
 
 #include "PuzzleTestRoom.h"
 #include "app/AudioIds.h"
-#include "app/BestTimes.h"
-#include "app/PlayerFiles.h"
 #include "app/Screens.h"
+#include "desktop/files/BestTimes.h"
+#include "desktop/files/PlayerFiles.h"
 #include "platform/Clock.h"
 
 namespace {

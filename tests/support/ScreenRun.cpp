@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/Overlays.h"
+#include "desktop/overlays/Overlays.h"
 
 StartOptions tvOutputStart() {
     StartOptions options = headlessStartOptions();

@@ -13,7 +13,7 @@ build() {
     clang++ "${flags[@]}" "$top/tools/fuzz/$name.cpp" "$@" -o "$out/$name"
 }
 build FuzzSettings "$top/src/app/SettingsFile.cpp"
-build FuzzLevel "$top/src/puzzle/LevelFile.cpp" "$top/src/puzzle/Board.cpp" "$top/src/app/RegularFile.cpp"
+build FuzzLevel "$top/src/puzzle/LevelFile.cpp" "$top/src/puzzle/Board.cpp" "$top/src/platform/RegularFile.cpp"
 
 run() {
     local name=$1 corpus=$2

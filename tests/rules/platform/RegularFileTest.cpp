@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/RegularFile.h"
+#include "platform/RegularFile.h"
 #include "puzzle/LevelFile.h"
 
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 // From the command line to a running game: the impure half of CommandLine, DataDirectory and
 // the player's paths (the process's directories and environment).
-#include "app/Launch.h"
+#include "desktop/Launch.h"
 
 #include <limits.h>
 #include <pwd.h>
@@ -11,15 +11,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/CommandLine.h"
-#include "app/ControlsFile.h"
-#include "app/DataDirectory.h"
-#include "app/DesktopConfig.h"
 #include "app/GameContext.h"
 #include "app/GameMain.h"
-#include "app/Overlays.h"
-#include "app/PlayerFiles.h"
-#include "app/RegularFile.h"
+#include "desktop/files/CommandLine.h"
+#include "desktop/files/ControlsFile.h"
+#include "desktop/files/DataDirectory.h"
+#include "desktop/files/DesktopConfig.h"
+#include "desktop/files/PlayerFiles.h"
+#include "desktop/overlays/Overlays.h"
+#include "platform/RegularFile.h"
 #include "platform/ReplayFile.h"
 #include "platform/Window.h"
 

@@ -1,5 +1,5 @@
 // Saving a player's file without ever leaving it empty or half written.
-#include "app/SafeSave.h"
+#include "desktop/files/SafeSave.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/PlayerFiles.h"
+#include "desktop/files/PlayerFiles.h"
 
 namespace {
 SaveStep forcedStep = SaveStep::None;

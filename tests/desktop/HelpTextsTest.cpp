@@ -1,9 +1,9 @@
 // The controls help names the live map's controls for what each screen really does.
 #include <gtest/gtest.h>
 
-#include "app/ControlsFile.h"
 #include "app/GameContext.h"
-#include "app/HelpTexts.h"
+#include "desktop/files/ControlsFile.h"
+#include "desktop/overlays/HelpTexts.h"
 
 namespace {
 std::string controlsOf(const HelpPage& page, const std::string& action) {

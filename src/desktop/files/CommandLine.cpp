@@ -1,5 +1,5 @@
 // Reading the command line into CommandLineOptions, and the texts of --help and --version.
-#include "app/CommandLine.h"
+#include "desktop/files/CommandLine.h"
 
 #include <getopt.h>
 

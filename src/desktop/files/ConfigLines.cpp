@@ -1,5 +1,5 @@
 // Splitting a config file into its numbered lines of content.
-#include "app/ConfigLines.h"
+#include "desktop/files/ConfigLines.h"
 
 #include <sstream>
 

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "app/DataDirectory.h"
+#include "desktop/files/DataDirectory.h"
 
 namespace {
 TEST(DataDirectory, FirstPlaceThatHoldsTheDataInOrder) {

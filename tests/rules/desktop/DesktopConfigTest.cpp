@@ -1,7 +1,7 @@
 // desktop.cfg: the window's scale and fullscreen, read back as written; bad lines skipped.
 #include <gtest/gtest.h>
 
-#include "app/DesktopConfig.h"
+#include "desktop/files/DesktopConfig.h"
 
 namespace {
 TEST(DesktopConfig, ReadsBackWhatItWrites) {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <set>
 
-#include "app/ControlsFile.h"
+#include "desktop/files/ControlsFile.h"
 #include "support/Harness.h"
 
 namespace {

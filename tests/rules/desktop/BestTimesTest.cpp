@@ -10,8 +10,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/BestTimes.h"
-#include "app/SafeSave.h"
+#include "desktop/files/BestTimes.h"
+#include "desktop/files/SafeSave.h"
 
 namespace fs = std::filesystem;
 

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/SafeSave.h"
+#include "desktop/files/SafeSave.h"
 
 namespace fs = std::filesystem;
 

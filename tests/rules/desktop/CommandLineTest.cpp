@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
+#include "desktop/files/CommandLine.h"
 
 namespace {
 CommandLine parse(std::vector<std::string> words) {

@@ -1,5 +1,5 @@
 // The player's file paths, and making their directories on the first save.
-#include "app/PlayerFiles.h"
+#include "desktop/files/PlayerFiles.h"
 
 #include <sys/stat.h>
 

@@ -1,12 +1,12 @@
 // Best times per room: the table, its readable lines and its file.
-#include "app/BestTimes.h"
+#include "desktop/files/BestTimes.h"
 
 #include <cstdio>
 #include <sstream>
 
-#include "app/PlayerFiles.h"
-#include "app/RegularFile.h"
-#include "app/SafeSave.h"
+#include "desktop/files/PlayerFiles.h"
+#include "desktop/files/SafeSave.h"
+#include "platform/RegularFile.h"
 
 namespace {
 const char* const noTime = "--:--:--";

@@ -2,7 +2,7 @@
 // installed, and --settings over either.
 #include <gtest/gtest.h>
 
-#include "app/PlayerFiles.h"
+#include "desktop/files/PlayerFiles.h"
 
 namespace {
 TEST(PlayerPaths, InPlaceOrInstalled) {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/Overlays.h"
 #include "app/Screens.h"
+#include "desktop/overlays/Overlays.h"
 #include "platform/Clock.h"
 #include "support/ScreenRun.h"
 

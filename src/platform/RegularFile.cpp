@@ -1,5 +1,5 @@
 // Opening game files without blocking, and refusing anything that is not a regular file.
-#include "app/RegularFile.h"
+#include "platform/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,5 +1,5 @@
 // The controls help of every screen, from what each screen does with each button.
-#include "app/HelpTexts.h"
+#include "desktop/overlays/HelpTexts.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,5 +1,5 @@
 // Reading and writing controls.cfg with SDL's key names and the standard gamepad names.
-#include "app/ControlsFile.h"
+#include "desktop/files/ControlsFile.h"
 
 #include <strings.h>
 #include <sys/stat.h>
@@ -8,9 +8,9 @@
 #include <map>
 #include <sstream>
 
-#include "app/ConfigLines.h"
-#include "app/RegularFile.h"
-#include "app/SafeSave.h"
+#include "desktop/files/ConfigLines.h"
+#include "desktop/files/SafeSave.h"
+#include "platform/RegularFile.h"
 
 namespace {
 struct ButtonName {

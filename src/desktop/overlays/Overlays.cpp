@@ -1,12 +1,12 @@
 // The overlay loop: the game's clock stopped, the devices read for the closing key, the
 // panel drawn over a dimmed copy of the frozen screen and presented frame by frame.
-#include "app/Overlays.h"
+#include "desktop/overlays/Overlays.h"
 
-#include "app/BestTimes.h"
 #include "app/GameContext.h"
-#include "app/HelpTexts.h"
-#include "app/PlayerFiles.h"
 #include "app/ScreenOps.h"
+#include "desktop/files/BestTimes.h"
+#include "desktop/files/PlayerFiles.h"
+#include "desktop/overlays/HelpTexts.h"
 #include "platform/Clock.h"
 #include "platform/Frame.h"
 #include "platform/PresentedFrame.h"

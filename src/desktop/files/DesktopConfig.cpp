@@ -1,11 +1,11 @@
 // Reading and writing desktop.cfg.
-#include "app/DesktopConfig.h"
+#include "desktop/files/DesktopConfig.h"
 
 #include <cstdio>
 
-#include "app/ConfigLines.h"
-#include "app/RegularFile.h"
-#include "app/SafeSave.h"
+#include "desktop/files/ConfigLines.h"
+#include "desktop/files/SafeSave.h"
+#include "platform/RegularFile.h"
 
 namespace {
 std::string readValue(const std::string& name, const std::string& value, DesktopConfig& config) {

@@ -1,5 +1,5 @@
 // The search for the game's data directory, as a pure function of what it is shown.
-#include "app/DataDirectory.h"
+#include "desktop/files/DataDirectory.h"
 
 namespace {
 std::string withoutTrailingSlashes(std::string path) {
