@@ -40,11 +40,11 @@ OverlayRequest takeOverlayRequest();
 // released), and a button let go while it was open is released when it closes.
 void beginOverlay();
 struct OverlayInput {
-    bool helpKey = false;   // F1, Guide, or ButtonHelp in a script
-    bool escape = false;    // the Esc key
+    bool helpKey = false;    // F1, Guide, or ButtonHelp in a script
+    bool escape = false;     // the Esc key
     bool backButton = false; // the console's B, Select or Start (a handheld has no F1 or Esc)
-    bool anyPress = false;  // any key or gamepad control pressed
-    bool focusBack = false; // the window has the focus again
+    bool anyPress = false;   // any key or gamepad control pressed
+    bool focusBack = false;  // the window has the focus again
 };
 OverlayInput pollOverlayInput();
 void endOverlay();
