@@ -8,7 +8,7 @@ import numpy as np
 
 import content_audio_synth as synth
 
-OGG_QUALITY = "2"
+OGG_QUALITY = "4"
 OGG_SERIAL = "20240525"  # a fixed stream serial keeps the Ogg files identical from build to build
 EFFECT_PEAK = 0.5  # -6 dBFS: a few effects together with the music stay clear of clipping
 MUSIC_PEAK = 0.6  # about -4.4 dBFS before encoding; the encoder adds a little overshoot
