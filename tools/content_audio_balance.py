@@ -135,5 +135,5 @@ def table(rows, tunes):
             margins = bandMargins(row, tunes, tuneNames)
             band = loudness.BANDS[int(np.argmax(margins))]
             over = f"{margins.max():+.1f} dB at {band[0]:.0f}-{band[1]:.0f} Hz over {'+'.join(tuneNames)}"
-        lines.append(f"{row['file']:<13}{row['loudness']:>10.1f}{row['peak']:>8.1f}{row['share']:>9.0%}  {over}")
+        lines.append(f"{row['file']:<13}{row['loudness']:>10.1f}{row['peak']:>8.1f}{row['share']:>9.0%}  {over}".rstrip())
     return "\n".join(lines)
