@@ -8,14 +8,14 @@ import numpy as np
 
 import content_audio_synth as synth
 
-OGG_QUALITY = "2"
+OGG_QUALITY = "4"  # about 3 dB less coding noise above 2 kHz than quality 2, for a quarter more bytes
 OGG_SERIAL = "20240525"  # a fixed stream serial keeps the Ogg files identical from build to build
-EFFECT_PEAK = 0.5  # -6 dBFS: a few effects together with the music stay clear of clipping
-MUSIC_PEAK = 0.6  # about -4.4 dBFS before encoding; the encoder adds a little overshoot
+EFFECT_PEAK = 0.5  # -6 dBFS, the most an effect is raised to: a few together with the music stay unclipped
+MUSIC_PEAK = 0.6  # about -4.4 dBFS before encoding, the most a tune is raised to; the encoder adds a little
 SEAM_LIMIT = 0.06  # about -24 dBFS: a step this large from the last frame to the first clicks
-EDGE_LIMIT = 0.002
+EDGE_LIMIT = 0.002  # an effect must start and end this close to silence, or it clicks
 BAND_TOP = 5000.0  # Hz: above this the mixer's rate has no room; content there would alias
-BAND_LIMIT_DB = -45.0  # what little lies above BAND_TOP must be this far below the whole  # an effect must start and end this close to silence, or it clicks
+BAND_LIMIT_DB = -45.0  # what little lies above BAND_TOP must be this far below the whole
 
 
 def toPcm(x):

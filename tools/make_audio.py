@@ -3,8 +3,10 @@
 import os
 import sys
 
+import content_audio_balance as balance
 import content_audio_effects as effects
 import content_audio_files as files
+import content_audio_loudness as loudness
 import content_audio_render as render
 import content_audio_score as scores
 
@@ -25,37 +27,71 @@ def loadKit():
     return {name: effects.normalise(effects.renderEffect(layers, name), 1.0) for name, layers in kit.items()}
 
 
-def renderEffects():
-    """Every effect, mono and scaled to the effect headroom, by name."""
+def describedEffects():
+    """The layers of every effect of effects.txt, by name."""
     described = effects.parseEffects(readText("effects.txt"), "effects.txt")
     missing = [name for name in EFFECT_NAMES if name not in described]
     if missing:
         raise ValueError("effects.txt lacks " + ", ".join(missing))
-    return {name: effects.normalise(effects.renderEffect(described[name], name), files.EFFECT_PEAK)
-            for name in EFFECT_NAMES}
+    return described
+
+
+def renderEffects(described=None):
+    """Every effect, mono, at its loudness (never over the effect headroom), by name."""
+    described = described or describedEffects()
+    out = {}
+    for name in EFFECT_NAMES:
+        raw = effects.renderEffect(described[name], name)
+        target = balance.EFFECT_LOUDNESS[name]
+        out[name] = raw * balance.gainTo(target, loudness.shortLoudness(raw), raw, files.EFFECT_PEAK)
+    return out
 
 
 def renderTune(name, kit):
-    """One tune as stereo frames scaled to the music level, and its loop length in frames."""
+    """One tune as stereo frames at the tunes' loudness (never over the music peak), and its loop length."""
     score = scores.parseScore(readText(name + ".score"), name + ".score")
     mix, length = render.renderScore(score, kit)
-    return effects.normalise(mix, files.MUSIC_PEAK), length
+    measured = loudness.integratedLoudness(mix, score.loop)
+    return mix * balance.gainTo(balance.TUNE_LOUDNESS, measured, mix, files.MUSIC_PEAK), length
+
+
+def buildTunes(runDir, problems):
+    """Writes every tune and checks what the game will decode; their figures by name."""
+    kit = loadKit()
+    figures = {}
+    for name in TUNE_NAMES:
+        mix, length = renderTune(name, kit)
+        path = os.path.join(runDir, "music", name + ".ogg")
+        files.encodeOgg(path, mix)
+        decoded = files.decodeOgg(path)
+        problems += files.tuneProblems(name, decoded, length)
+        figures[name] = balance.tuneFigures(name, decoded)
+    return figures
+
+
+def buildEffects(runDir, problems):
+    """Writes every effect and checks what the game will load; their figures by name."""
+    described = describedEffects()
+    figures = {}
+    for name, samples in renderEffects(described).items():
+        path = os.path.join(runDir, "sounds", name + ".wav")
+        files.writeWav(path, samples)
+        played = files.readWav(path)[:, 0]
+        problems += files.effectProblems(name, played)
+        problems += balance.pingProblems(name, played, described[name])
+        figures[name] = balance.effectFigures(name, played)
+    return figures
 
 
 def main(runDir):
     problems = []
     os.makedirs(os.path.join(runDir, "sounds"), exist_ok=True)
     os.makedirs(os.path.join(runDir, "music"), exist_ok=True)
-    for name, samples in renderEffects().items():
-        path = os.path.join(runDir, "sounds", name + ".wav")
-        files.writeWav(path, samples)
-        problems += files.effectProblems(name, files.readWav(path)[:, 0])
-    kit = loadKit()
-    for name in TUNE_NAMES:
-        mix, length = renderTune(name, kit)
-        path = os.path.join(runDir, "music", name + ".ogg")
-        files.encodeOgg(path, mix)
-        problems += files.tuneProblems(name, files.decodeOgg(path), length)
+    tunes = buildTunes(runDir, problems)
+    sounds = buildEffects(runDir, problems)
+    problems += balance.tuneProblems(tunes) + balance.loudnessProblems(sounds)
+    problems += balance.spectrumProblems(sounds, tunes)
+    print(balance.table(list(sounds.values()) + list(tunes.values()), tunes))
     for problem in problems:
         print("make_audio: " + problem, file=sys.stderr)
     return 1 if problems else 0

@@ -60,7 +60,7 @@ TEST_P(EffectFile, IsShortUnclippedAndSilentAtItsEnds) {
     EXPECT_GE(seconds, effect.minSeconds);
     EXPECT_LE(seconds, effect.maxSeconds);
     EXPECT_LE(peakOf(samples), headroomPeak);
-    EXPECT_GT(peakOf(samples), headroomPeak / 2) << "peak-normalised, not left quiet";
+    EXPECT_GT(peakOf(samples), headroomPeak / 2) << "not left quiet";
     EXPECT_LE(std::abs(samples.front()), edgeLimit);
     EXPECT_LE(std::abs(samples.back()), edgeLimit);
 }

@@ -13,6 +13,7 @@
 namespace {
 constexpr int seamLimit =
     2000; // about -24 dBFS: a step this large between last and first frame clicks
+constexpr int musicPeak = 20675; // -4 dBFS: the effects need room on top of the music
 
 struct Tune {
     int rate = 0;
@@ -60,6 +61,7 @@ TEST_P(TuneFile, LoopsCleanlyAtTheMixerRate) {
     for (short s : tune.samples)
         peak = std::max(peak, std::abs(int(s)));
     EXPECT_LT(peak, 32767) << "the decoded tune clips";
+    EXPECT_LE(peak, musicPeak) << "no room left for the effects";
     for (int channel = 0; channel < 2; ++channel) {
         int last = tune.samples[2 * (frames - 1) + channel], first = tune.samples[channel];
         EXPECT_LE(std::abs(last - first), seamLimit) << "channel " << channel;
