@@ -9,7 +9,6 @@
 #include <sstream>
 
 #include "app/ConfigLines.h"
-#include "app/RegularFile.h"
 #include "app/SafeSave.h"
 
 namespace {
@@ -209,7 +208,7 @@ std::string controlsText(const ControlMap& map) {
 
 ControlMap loadControls(const std::string& path) {
     std::string text;
-    if (!readRegularFile(path.c_str(), text)) return defaultControls();
+    if (readPlayerFile(path, text) != ReadOutcome::Read) return defaultControls();
     std::vector<ControlsProblem> problems;
     ControlMap map = parseControls(text, defaultControls(), problems);
     for (const ControlsProblem& problem : problems)
