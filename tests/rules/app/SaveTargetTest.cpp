@@ -44,7 +44,7 @@ class SaveTargetTest : public testing::Test {
         std::string all;
         for (const auto& entry : fs::directory_iterator(folder)) {
             fs::file_status status = fs::symlink_status(entry.path());
-            all += fs::relative(entry.path(), dir).string() + ":" +
+            all += entry.path().lexically_relative(dir).string() + ":" +
                    std::to_string(static_cast<int>(status.type())) + " ";
             if (fs::is_directory(status)) all += listing(entry.path());
         }
