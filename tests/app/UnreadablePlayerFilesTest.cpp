@@ -7,7 +7,6 @@
 
 #include "app/ControlsFile.h"
 #include "app/DesktopConfig.h"
-#include "app/GameContext.h"
 #include "app/PlayerFiles.h"
 #include "app/RegularFile.h"
 #include "app/Settings.h"
@@ -21,8 +20,15 @@ struct PlayerFileCase {
 };
 
 const PlayerFileCase playerFileCases[] = {
+    // The game reads it at start-up and saves it at its shut-down, printing what it always does.
     {"settings.dat", "SoundOn=0\nMusicOn=0\nVolume=64\nStartScreenX=20\nStartScreenY=24\n",
-     [](auto&) { loadSettings(); }, [](auto&) { saveSettings(); }},
+     [](auto&) {
+         std::string output = runWholeGame(ScriptedPad().tap(1, ButtonSelect));
+         EXPECT_EQ(output, "SDL Succesfully initialized\nSuccesfully Set 320x240x16\n"
+                           "Audio Succesfully initialised!\nSuccesfully initialized TTF\n"
+                           "Succesfully Loaded font\nStart Main Switch\nMain Switch ended\n");
+     },
+     [](auto&) { saveSettings(); }},
     {"controls.cfg", "A = k\n", [](auto& path) { setLiveControls(loadControls(path)); },
      [](auto& path) { writeControlsFile(path, true); }},
     {"desktop.cfg", "scale = 2\nfullscreen = yes\n",
