@@ -35,6 +35,7 @@ class SaveTargetTest : public testing::Test {
     }
     void TearDown() override { fs::remove_all(dir); }
     void write(const fs::path& path, mode_t mode = 0644) {
+        fs::remove(path); // a read-only one left by the case before
         std::ofstream(path) << oldText;
         chmod(path.c_str(), mode);
     }
@@ -91,11 +92,12 @@ TEST_F(SaveTargetTest, AFileItsOwnerMadeReadOnlyIsNotRewritten) {
         write(file, c.mode);
         std::string said;
         EXPECT_EQ(savePlayer(file, said), c.saved);
-        EXPECT_EQ(readAll(file), c.saved ? newText : oldText);
         EXPECT_EQ(said, c.saved ? ""
                                 : "pentacove: not saving " + file.string() +
                                       ": it is read-only (its owner may not write it)\n");
         EXPECT_EQ(fs::status(file).permissions(), fs::perms(c.mode));
+        chmod(file.c_str(), 0600); // so that a player without root can look inside
+        EXPECT_EQ(readAll(file), c.saved ? newText : oldText);
     }
 }
 
