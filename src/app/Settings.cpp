@@ -30,7 +30,10 @@ void centrePicture() {
 } // namespace
 
 void loadSettings() {
-    FILE* file = openRegularFile(playerPaths().settingsFile.c_str());
+    // A file that is there and cannot be read reads as missing, as in the game, but is then
+    // never saved over.
+    const std::string& path = playerPaths().settingsFile;
+    FILE* file = openPlayerFile(path);
     if (!file) {
         gameContext.soundOn = true;
         gameContext.musicOn = true;
@@ -49,7 +52,7 @@ void loadSettings() {
     c.savedScreenX = record.savedScreenX;
     c.savedScreenY = record.savedScreenY;
     applyVolume(c.volume);
-    fclose(file);
+    closePlayerFile(path, file);
 }
 
 void saveSettings() {

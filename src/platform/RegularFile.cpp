@@ -5,19 +5,46 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-FILE* openRegularFile(const char* path) {
+#include <cerrno>
+
+namespace {
+int forcedReadError = 0;
+
+// Only a name that leads nowhere is missing; any other failure means a file may be there.
+OpenedFile failedOpen(int error) {
+    bool missing = error == ENOENT || error == ENOTDIR;
+    return {nullptr, missing ? ReadOutcome::Missing : ReadOutcome::Unreadable, error};
+}
+
+int openWithoutBlocking(const char* path) {
+    struct stat info;
+    if (forcedReadError && lstat(path, &info) == 0) {
+        errno = forcedReadError;
+        return -1;
+    }
     // O_NONBLOCK keeps the open of a FIFO without a writer from waiting for one for ever.
-    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    return open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+} // namespace
+
+OpenedFile openFileToRead(const char* path) {
+    int fd = openWithoutBlocking(path);
+    if (fd < 0) return failedOpen(errno);
     struct stat info;
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
-        return nullptr;
+        return {nullptr, ReadOutcome::Missing, 0};
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     FILE* file = fdopen(fd, "r");
-    if (!file) close(fd);
-    return file;
+    if (file) return {file, ReadOutcome::Read, 0};
+    int error = errno;
+    close(fd);
+    return {nullptr, ReadOutcome::Unreadable, error};
+}
+
+FILE* openRegularFile(const char* path) {
+    return openFileToRead(path).file;
 }
 
 bool isRegularFile(const char* path) {
@@ -25,16 +52,28 @@ bool isRegularFile(const char* path) {
     return stat(path, &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool readRegularFile(const char* path, std::string& text) {
+ReadOutcome readFileText(const char* path, std::string& text, int& error) {
     text.clear();
-    FILE* file = openRegularFile(path);
-    if (!file) return false;
+    OpenedFile opened = openFileToRead(path);
+    error = opened.error;
+    if (!opened.file) return opened.outcome;
     char buffer[4096];
     size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, file)) > 0)
+    while ((got = fread(buffer, 1, sizeof buffer, opened.file)) > 0)
         text.append(buffer, got);
-    bool read = !ferror(file);
-    fclose(file);
-    if (!read) text.clear();
-    return read;
+    bool read = !ferror(opened.file);
+    if (!read) error = errno;
+    fclose(opened.file);
+    if (read) return ReadOutcome::Read;
+    text.clear();
+    return ReadOutcome::Unreadable;
+}
+
+bool readRegularFile(const char* path, std::string& text) {
+    int error;
+    return readFileText(path, text, error) == ReadOutcome::Read;
+}
+
+void forceReadFailure(int error) {
+    forcedReadError = error;
 }

@@ -3,9 +3,26 @@
 #include <cstdio>
 #include <string>
 
-// Opens `path` for reading ("r") when it is a regular file; anything else (missing, a FIFO, a
-// directory, a device) gives null, as a missing file does. The open itself never blocks.
+// What an attempt to read a file found. Missing: no such file, or something that is not a
+// regular file (a FIFO, a directory, a device), which reads as missing. Unreadable: a file is
+// there and could not be opened or read (EACCES, EIO, a loop of links).
+enum class ReadOutcome { Read, Missing, Unreadable };
+
+struct OpenedFile {
+    FILE* file; // null unless Read
+    ReadOutcome outcome;
+    int error; // errno of the failure when Unreadable
+};
+
+// Opens `path` for reading ("r") when it is a regular file, and says why not otherwise. The
+// open itself never blocks.
+OpenedFile openFileToRead(const char* path);
+
+// The file of openFileToRead, or null for anything else.
 FILE* openRegularFile(const char* path);
+
+// Reads the whole of a regular file into `text` (empty unless Read); `error` as in OpenedFile.
+ReadOutcome readFileText(const char* path, std::string& text, int& error);
 
 // Reads the whole of a regular file into `text`; false (and `text` empty) for anything that
 // openRegularFile refuses or a read that fails.
@@ -13,3 +30,7 @@ bool readRegularFile(const char* path, std::string& text);
 
 // True when `path` names a regular file (checked without opening it).
 bool isRegularFile(const char* path);
+
+// Test seam: opening any file that is there fails with `error` (as EACCES or EIO would on a
+// damaged disk, for root too) until set back to 0.
+void forceReadFailure(int error);

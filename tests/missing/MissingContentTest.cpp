@@ -308,7 +308,7 @@ TEST(MissingContent, AHangUpOnEveryScreenEndsThroughTheShutDown) {
     }
 }
 
-// A FIFO in place of the settings or of a room's file reads as missing, at once.
+// A FIFO in place of the settings or of a room's file reads as missing, at once, and stays.
 TEST(MissingContent, AFifoInPlaceOfAFileReadsAsMissing) {
     const struct {
         const char* path;
@@ -323,6 +323,8 @@ TEST(MissingContent, AFifoInPlaceOfAFileReadsAsMissing) {
         EXPECT_TRUE(run.quitNormally);
         if (std::string(c.path) == "settings.dat") {
             EXPECT_EQ(run.output, baselineOutput(c.route));
+            // and the shut-down's save leaves it in place: only a regular file is replaced
+            EXPECT_TRUE(fs::is_fifo(fs::path(dir.path()) / c.path));
         } else {
             EXPECT_NE(run.output.find("File load Failed:./levels/level1.lev\n"), std::string::npos);
         }

@@ -1,6 +1,7 @@
 // Best times per room: the table, its readable lines and its file.
 #include "desktop/files/BestTimes.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -10,6 +11,9 @@
 
 namespace {
 const char* const noTime = "--:--:--";
+// Per file, this run's times that could not be saved (the file unreadable, read-only, a full
+// disk): shown and counted as long as the game runs.
+std::map<std::string, BestTimes> unsavedTimes;
 
 // "HH:MM:SS" (hours may have more digits) or the no-time mark; false for anything else.
 bool readClock(const std::string& word, std::optional<int>& seconds) {
@@ -51,9 +55,23 @@ std::string readLine(const std::string& line, BestTimes& times) {
 std::string clockOrNone(const std::optional<int>& seconds) {
     return seconds ? clockText(*seconds) : noTime;
 }
+
+void countUnsavedTimes(const std::string& path, BestTimes& times) {
+    auto unsaved = unsavedTimes.find(path);
+    if (unsaved == unsavedTimes.end()) return;
+    for (const auto& [room, entry] : unsaved->second.rooms) {
+        if (entry.hintFree) recordBestTime(times, room, *entry.hintFree, false);
+        if (entry.hinted) recordBestTime(times, room, *entry.hinted, true);
+    }
+}
 } // namespace
 
+int storableTime(int seconds) {
+    return std::clamp(seconds, 0, longestBestTime);
+}
+
 BestTimeResult recordBestTime(BestTimes& times, int room, int seconds, bool hinted) {
+    seconds = storableTime(seconds);
     RoomBest& entry = times.rooms[room];
     std::optional<int>& best = hinted ? entry.hinted : entry.hintFree;
     bool better = !best || seconds < *best;
@@ -99,11 +117,12 @@ BestTimes parseBestTimes(const std::string& text, std::vector<std::string>& dama
 BestTimes loadBestTimes(const std::string& path) {
     // Read only as a regular file: a FIFO in its place must not hang the game.
     std::string text;
-    if (!readRegularFile(path.c_str(), text)) return {};
+    readPlayerFile(path, text);
     std::vector<std::string> damaged;
     BestTimes times = parseBestTimes(text, damaged);
     for (const std::string& problem : damaged)
         std::fprintf(stderr, "pentacove: %s %s, skipped\n", path.c_str(), problem.c_str());
+    countUnsavedTimes(path, times);
     return times;
 }
 
@@ -113,7 +132,12 @@ bool saveBestTimes(const std::string& path, const BestTimes& times) {
 
 SolveRecord keepSolveTime(const std::string& path, int room, int seconds, bool hinted) {
     BestTimes times = loadBestTimes(path);
-    SolveRecord solve{room, seconds, hinted, recordBestTime(times, room, seconds, hinted)};
-    if (solve.result.newBest) saveBestTimes(path, times);
+    SolveRecord solve{room, storableTime(seconds), hinted,
+                      recordBestTime(times, room, seconds, hinted)};
+    if (!solve.result.newBest) return solve;
+    if (saveBestTimes(path, times))
+        unsavedTimes.erase(path);
+    else
+        unsavedTimes[path] = times;
     return solve;
 }

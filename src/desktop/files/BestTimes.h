@@ -24,6 +24,13 @@ struct BestTimeResult {
 
 constexpr int bestTimeRooms = 36;
 
+// The longest time the file's "HHHH:MM:SS" holds: 9999:59:59.
+constexpr int longestBestTime = 9999 * 3600 + 59 * 60 + 59;
+
+// A room time as it can be kept: a negative one (the wall clock stepped back) is 0, a longer
+// one than the file holds is the longest.
+int storableTime(int seconds);
+
 // A room's solve as the stage-clear screen shows it (room 0: none yet).
 struct SolveRecord {
     int room = 0;
@@ -33,9 +40,11 @@ struct SolveRecord {
 };
 
 // Keeps the solve in the player's file (loaded, updated, saved safely) and says what it did.
+// When the file cannot be read or saved, this run's times are kept in memory instead.
 SolveRecord keepSolveTime(const std::string& path, int room, int seconds, bool hinted);
 
-// Keeps `seconds` as the room's best of its kind when there is none yet or it is shorter.
+// Keeps `seconds` (made storable) as the room's best of its kind when there is none yet or it
+// is shorter.
 BestTimeResult recordBestTime(BestTimes& times, int room, int seconds, bool hinted);
 
 // True when the room has a best of either kind.
@@ -52,7 +61,7 @@ std::string bestTimesText(const BestTimes& times);
 BestTimes parseBestTimes(const std::string& text, std::vector<std::string>& damaged);
 
 // Loads the file: a missing file is an empty table; each damaged line is skipped with one
-// line on standard error.
+// line on standard error. This run's times that could not be saved are counted in.
 BestTimes loadBestTimes(const std::string& path);
 
 // Saves through the safe writer (the old file stays whole on any failure, with one line on

@@ -209,7 +209,7 @@ std::string controlsText(const ControlMap& map) {
 
 ControlMap loadControls(const std::string& path) {
     std::string text;
-    if (!readRegularFile(path.c_str(), text)) return defaultControls();
+    if (readPlayerFile(path, text) != ReadOutcome::Read) return defaultControls();
     std::vector<ControlsProblem> problems;
     ControlMap map = parseControls(text, defaultControls(), problems);
     for (const ControlsProblem& problem : problems)

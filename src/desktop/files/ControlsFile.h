@@ -21,8 +21,9 @@ ControlMap parseControls(const std::string& text, const ControlMap& base,
 // The whole map as a commented file to start from (every button on its line).
 std::string controlsText(const ControlMap& map);
 
-// The file over the default map; a missing file is the default map, a bad line one line on
-// standard error naming the file and the line.
+// The file over the default map; a missing or unreadable file is the default map (an
+// unreadable one is then never written over), a bad line one line on standard error naming the
+// file and the line.
 ControlMap loadControls(const std::string& path);
 
 // --write-controls: the live map into `path` (not over an existing file unless `force`).

@@ -53,7 +53,8 @@ std::string desktopConfigText(const DesktopConfig& config) {
 
 bool loadDesktopConfig(const std::string& path, DesktopConfig& config) {
     std::string text;
-    if (!readRegularFile(path.c_str(), text)) return false;
+    ReadOutcome outcome = readPlayerFile(path, text);
+    if (outcome == ReadOutcome::Missing) return false;
     std::vector<std::string> problems;
     config = parseDesktopConfig(text, problems);
     for (const std::string& problem : problems)

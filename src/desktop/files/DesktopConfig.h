@@ -14,6 +14,7 @@ struct DesktopConfig {
 DesktopConfig parseDesktopConfig(const std::string& text, std::vector<std::string>& problems);
 std::string desktopConfigText(const DesktopConfig& config);
 
-// False when there is no such file (the first run); bad lines are said on standard error.
+// False when there is no such file (the first run); bad lines are said on standard error. A
+// file that is there and cannot be read gives the defaults and is never written over.
 bool loadDesktopConfig(const std::string& path, DesktopConfig& config);
 bool saveDesktopConfig(const std::string& path, const DesktopConfig& config);

@@ -1,4 +1,5 @@
-// Saving a player's file without ever leaving it empty or half written.
+// Saving a player's file without ever leaving it empty or half written, and never over a file
+// the game could not read or the player kept from being written.
 #include "desktop/files/SafeSave.h"
 
 #include <fcntl.h>
@@ -6,34 +7,21 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <set>
 
 #include "desktop/files/PlayerFiles.h"
 
 namespace {
 SaveStep forcedStep = SaveStep::None;
 int forcedError = EIO;
+// Player files whose last read failed, and those already said on standard error.
+std::set<std::string> unreadFiles, unreadSaid;
 
 bool failsHere(SaveStep step) {
     if (forcedStep != step) return false;
     errno = forcedError;
     return true;
-}
-
-std::string directoryOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The new file keeps the old one's permissions; a first save gets the usual 0666 less umask.
-mode_t modeFor(const std::string& path) {
-    struct stat old;
-    if (stat(path.c_str(), &old) == 0) return old.st_mode & 07777;
-    mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
 }
 
 bool writeAll(int fd, const std::string& contents) {
@@ -52,13 +40,23 @@ bool writeAll(int fd, const std::string& contents) {
 }
 
 // A stale file of the same name can only be left by an earlier process of the same number
-// that died while saving: it is garbage.
-int openNewFile(const std::string& temporary, mode_t mode) {
+// that died while saving: it is garbage. A new file gets the usual 0666 less umask; one that
+// replaces a file gets that file's mode exactly, which open's mode argument (less the umask)
+// would not give.
+int openNewFile(const std::string& temporary, const SaveTarget& target) {
     if (failsHere(SaveStep::Create)) return -1;
     int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+    mode_t mode = target.exists ? 0600 : 0666;
     int fd = open(temporary.c_str(), flags, mode);
     if (fd < 0 && errno == EEXIST && unlink(temporary.c_str()) == 0)
         fd = open(temporary.c_str(), flags, mode);
+    if (fd >= 0 && target.exists && fchmod(fd, target.mode) != 0) {
+        int error = errno;
+        close(fd);
+        unlink(temporary.c_str());
+        errno = error;
+        return -1;
+    }
     return fd;
 }
 
@@ -74,37 +72,79 @@ void syncDirectory(const std::string& directory) {
     fsync(fd);
     close(fd);
 }
-} // namespace
 
-SaveResult saveFileSafely(const std::string& path, const std::string& contents) {
-    std::string temporary = path + ".new-" + std::to_string(getpid());
-    int fd = openNewFile(temporary, modeFor(path));
-    if (fd < 0) return failed(SaveStep::Create, errno);
+// Writes, syncs, closes and renames the new file over `target`: the step that failed, or None.
+SaveStep writeAndRename(int fd, const std::string& temporary, const std::string& target,
+                        const std::string& contents, int& error) {
     SaveStep step = SaveStep::None;
     if (!writeAll(fd, contents))
         step = SaveStep::Write;
     else if (failsHere(SaveStep::Sync) || fsync(fd) != 0)
         step = SaveStep::Sync;
-    int error = errno;
+    error = errno;
     if ((failsHere(SaveStep::Close) | (close(fd) != 0)) && step == SaveStep::None) {
         step = SaveStep::Close;
         error = errno;
     }
     if (step == SaveStep::None &&
-        (failsHere(SaveStep::Rename) || rename(temporary.c_str(), path.c_str()) != 0)) {
+        (failsHere(SaveStep::Rename) || rename(temporary.c_str(), target.c_str()) != 0)) {
         step = SaveStep::Rename;
         error = errno;
     }
+    return step;
+}
+
+// The file the game means by `path` wherever the working directory is later.
+std::string fileKey(const std::string& path) {
+    if (!path.empty() && path[0] == '/') return path;
+    char directory[4096];
+    return getcwd(directory, sizeof directory) ? std::string(directory) + "/" + path : path;
+}
+
+void noteRead(const std::string& path, ReadOutcome outcome, int error) {
+    std::string key = fileKey(path);
+    if (outcome != ReadOutcome::Unreadable) {
+        unreadFiles.erase(key);
+        return;
+    }
+    unreadFiles.insert(key);
+    if (unreadSaid.insert(key).second)
+        fprintf(stderr,
+                "pentacove: cannot read %s (%s); the game goes on without it and leaves the file "
+                "as it is\n",
+                path.c_str(), strerror(error));
+}
+} // namespace
+
+SaveResult saveFileSafely(const std::string& path, const std::string& contents) {
+    SaveTarget target = findSaveTarget(path);
+    if (target.refusal != SaveRefusal::None) return {false, SaveStep::None, 0, target.refusal};
+    if (target.path.empty()) return failed(SaveStep::Create, target.error);
+    std::string temporary = target.path + ".new-" + std::to_string(getpid());
+    int fd = openNewFile(temporary, target);
+    if (fd < 0) return failed(SaveStep::Create, errno);
+    int error = 0;
+    SaveStep step = writeAndRename(fd, temporary, target.path, contents, error);
     if (step != SaveStep::None) {
         unlink(temporary.c_str());
         return failed(step, error);
     }
-    syncDirectory(directoryOf(path));
+    syncDirectory(directoryOf(target.path));
+    removeLeftoverTemporaries(target.path);
+    if (target.path != path) removeLeftoverTemporaries(path);
     return {true, SaveStep::None, 0};
 }
 
 std::string describeSaveFailure(const std::string& path, const SaveResult& result) {
     static const char* const stepNames[] = {"create", "write", "sync", "close", "rename", ""};
+    switch (result.refusal) {
+    case SaveRefusal::NotRegular:
+        return "not saving " + path + ": it is not a regular file, so it is left as it is";
+    case SaveRefusal::ReadOnly:
+        return "not saving " + path + ": it is read-only (its owner may not write it)";
+    case SaveRefusal::None:
+        break;
+    }
     return "could not save " + path + " (" + stepNames[static_cast<int>(result.failedStep)] +
            "): " + strerror(result.error);
 }
@@ -115,9 +155,28 @@ void forceSaveFailure(SaveStep step, int error) {
 }
 
 bool savePlayerFile(const std::string& path, const std::string& contents) {
+    if (unreadFiles.count(fileKey(path))) return false; // its read said so once already
     SaveResult result = makeDirectoryFor(path) ? saveFileSafely(path, contents)
                                                : SaveResult{false, SaveStep::Create, errno};
     if (!result.saved)
         fprintf(stderr, "pentacove: %s\n", describeSaveFailure(path, result).c_str());
     return result.saved;
+}
+
+ReadOutcome readPlayerFile(const std::string& path, std::string& text) {
+    int error = 0;
+    ReadOutcome outcome = readFileText(path.c_str(), text, error);
+    noteRead(path, outcome, error);
+    return outcome;
+}
+
+FILE* openPlayerFile(const std::string& path) {
+    OpenedFile opened = openFileToRead(path.c_str());
+    noteRead(path, opened.outcome, opened.error);
+    return opened.file;
+}
+
+void closePlayerFile(const std::string& path, FILE* file) {
+    if (ferror(file)) noteRead(path, ReadOutcome::Unreadable, errno ? errno : EIO);
+    fclose(file);
 }

@@ -1,17 +1,18 @@
-// Best times: what a solve keeps, the file's lines both ways, damaged lines, and saves that
-// fail leaving the old file whole.
+// Best times: what a solve keeps, the file's lines both ways, damaged lines, saves that fail
+// leaving the old file whole, and a file that cannot be read left as it is.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "desktop/files/BestTimes.h"
 #include "desktop/files/SafeSave.h"
+#include "platform/RegularFile.h"
 
 namespace fs = std::filesystem;
 
@@ -70,6 +71,43 @@ TEST(BestTimes, LinesReadBackAsWritten) {
               std::string::npos);
 }
 
+// Every time a solve can bring is written as a line the reader takes back: a negative one (the
+// wall clock stepped back) as 0, one longer than the file holds as the longest it holds.
+TEST(BestTimes, EveryTimeTheWriterCanProduceReadsBack) {
+    const struct {
+        int seconds;
+        int kept;
+        const char* clock;
+    } cases[] = {
+        {-5, 0, "00:00:00"},
+        {-2147483647 - 1, 0, "00:00:00"},
+        {0, 0, "00:00:00"},
+        {59, 59, "00:00:59"},
+        {3599, 3599, "00:59:59"},
+        {359999, 359999, "99:59:59"},
+        {360000, 360000, "100:00:00"},
+        {longestBestTime, longestBestTime, "9999:59:59"},
+        {longestBestTime + 1, longestBestTime, "9999:59:59"},
+        {2147483647, longestBestTime, "9999:59:59"},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.seconds);
+        for (bool hinted : {false, true}) {
+            BestTimes times;
+            times.rooms[4] = {{}, {}};
+            BestTimeResult result = recordBestTime(times, 4, c.seconds, hinted);
+            EXPECT_TRUE(result.newBest);
+            EXPECT_EQ(result.best, c.kept);
+            std::string text = bestTimesText(times);
+            EXPECT_NE(text.find(c.clock), std::string::npos) << text;
+            std::vector<std::string> damaged;
+            BestTimes back = parseBestTimes(text, damaged);
+            EXPECT_EQ(damaged, std::vector<std::string>{});
+            EXPECT_EQ(hinted ? back.rooms[4].hinted : back.rooms[4].hintFree, c.kept);
+        }
+    }
+}
+
 TEST(BestTimes, DamagedLinesAreSkippedOneByOneAndTheRestKept) {
     const std::string text = "# notes are fine\n"
                              "room 2 best 00:01:00 hinted --:--:--\n"
@@ -105,11 +143,13 @@ class BestTimesFileTest : public testing::Test {
     }
     void TearDown() override {
         forceSaveFailure(SaveStep::None);
+        forceReadFailure(0);
         chmod(dir.c_str(), 0700);
         fs::remove_all(dir);
     }
-    std::string fileText() const {
-        std::ifstream in(file);
+    std::string fileText() const { return fileText(file); }
+    static std::string fileText(const std::string& path) {
+        std::ifstream in(path);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
@@ -150,5 +190,49 @@ TEST_F(BestTimesFileTest, AFailedSaveLeavesTheOldFileWhole) {
         EXPECT_EQ(fileText(), before);
     }
     EXPECT_EQ(loadBestTimes(file).rooms[5].hintFree, 100);
+}
+
+// A solve whose time is below zero is kept as 0 and shown so, never as "00:00:-5".
+TEST_F(BestTimesFileTest, ANegativeSolveTimeIsKeptAsZero) {
+    SolveRecord solve = keepSolveTime(file, 6, -5, false);
+    EXPECT_EQ(solve.seconds, 0);
+    EXPECT_EQ(solve.result.best, 0);
+    EXPECT_EQ(loadBestTimes(file).rooms[6].hintFree, 0);
+    EXPECT_EQ(loadBestTimes(file).rooms[5].hintFree, 100);
+}
+
+// A file that is there but cannot be read is left as it is; this run's times live in memory
+// (and count there) until the file reads again, then the next new best saves them all.
+TEST_F(BestTimesFileTest, AnUnreadableFileIsNeverReplaced) {
+    BestTimes three;
+    for (int room : {1, 2, 3})
+        recordBestTime(three, room, 60 * room, false);
+    // Root reads a file of mode 0200 anyway: the open fails through the seam, as for a player.
+    const struct {
+        int error;
+        const char* reason;
+    } cases[] = {{EACCES, "(Permission denied)"}, {EIO, "(Input/output error)"}};
+    for (auto c : cases) {
+        SCOPED_TRACE(c.reason);
+        std::string path = (dir / (std::to_string(c.error) + ".txt")).string();
+        ASSERT_TRUE(saveBestTimes(path, three));
+        const std::string before = fileText(path);
+        forceReadFailure(c.error);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(keepSolveTime(path, 7, 30, false).result.newBest);
+        EXPECT_FALSE(keepSolveTime(path, 7, 40, false).result.newBest); // remembered
+        std::string said = testing::internal::GetCapturedStderr();
+        forceReadFailure(0);
+        EXPECT_EQ(fileText(path), before);
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(said.rfind("pentacove: cannot read " + path + " " + c.reason, 0), 0u) << said;
+        BestTimes read = loadBestTimes(path);
+        EXPECT_EQ(read.rooms[1].hintFree, 60);
+        EXPECT_EQ(read.rooms[7].hintFree, 30);
+        EXPECT_TRUE(keepSolveTime(path, 8, 20, true).result.newBest);
+        std::string written = fileText(path);
+        EXPECT_NE(written.find("room 3 best 00:03:00"), std::string::npos) << written;
+        EXPECT_NE(written.find("room 7 best 00:00:30"), std::string::npos) << written;
+    }
 }
 } // namespace
