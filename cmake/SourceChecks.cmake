@@ -17,7 +17,7 @@ function(projectIncludes file out)
 endfunction()
 
 # Every include, SDL's and the system's too, of `files` and of the project headers they
-# include, to the end of the chain: "SDL/SDL.h", "platform/Pad.h", ...
+# include, to the end of the chain: "SDL/SDL.h", "platform/input/Pad.h", ...
 function(includeClosure files out)
   set(todo ${files})
   set(seen "")

@@ -1,12 +1,12 @@
-// Screens' button pump: pad events to button presses and releases, volume handled once.
+// Screens' button pump: the frame's input events, the desktop's overlays first, then button
+// presses and releases to the screen, volume handled once.
 #include "app/ButtonPump.h"
 
-#include <SDL/SDL.h>
-
+#include "app/GameStart.h"
 #include "app/ScreenOps.h"
 #include "desktop/overlays/Overlays.h"
 #include "platform/Buttons.h"
-#include "platform/Pad.h"
+#include "platform/input/InputQueue.h"
 
 namespace {
 bool takeVolumePress(VolumeButtons volume, const ButtonEvent& event) {
@@ -19,22 +19,30 @@ bool takeVolumePress(VolumeButtons volume, const ButtonEvent& event) {
         return false;
     return true;
 }
+
+// What the game itself does with an event the overlays left: a quit ends it; a button event
+// is the screen's (false for anything else).
+bool buttonOf(const InputEvent& event, ButtonEvent& button) {
+    if (event.kind == InputKind::Quit) quitGame();
+    if (event.kind != InputKind::ButtonDown && event.kind != InputKind::ButtonUp) return false;
+    button = ButtonEvent{event.button, event.kind == InputKind::ButtonDown};
+    return true;
+}
 } // namespace
 
 void pumpButtons(VolumeButtons volume, const std::function<void(ButtonEvent)>& take, HintKey hint) {
-    SDL_Event event;
-    while (pollEvent(&event)) {
-        if (event.type != SDL_JOYBUTTONDOWN && event.type != SDL_JOYBUTTONUP) continue;
-        ButtonEvent button{event.jbutton.button, event.type == SDL_JOYBUTTONDOWN};
+    InputEvent event;
+    // An overlay asked for stops the taking: what follows it is the overlay's.
+    while (!overlayAsked() && nextInput(event)) {
+        ButtonEvent button{};
+        if (overlayResponder(event) || !buttonOf(event, button)) continue;
+        if (button.button == ButtonHint && hint == HintKey::Ignored) continue;
         if (!takeVolumePress(volume, button)) take(button);
     }
-    if (hint == HintKey::Taken)
-        for (int presses = takeHintPresses(); presses > 0; --presses)
-            take(ButtonEvent{ButtonHint, true});
     // The help or the pause panel asked for in this frame runs now, over the last picture.
     runPendingOverlays();
 }
 
 void dropOnePendingEvent() {
-    pollEvent(nullptr);
+    dropFirstPadEvent();
 }

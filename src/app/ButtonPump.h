@@ -1,5 +1,6 @@
-// The one place screens take the pad's button events from: each frame's presses and releases,
-// with the volume buttons handled here for every screen that has them.
+// The one place screens take their button events from: each frame's presses and releases from
+// the input queue, after the desktop's overlays have seen them, with the volume buttons
+// handled here for every screen that has them.
 #pragma once
 #include <functional>
 
@@ -17,9 +18,10 @@ enum class VolumeButtons {
 // Whether the screen takes the desktop's hint key (ButtonHint): only the puzzle room does.
 enum class HintKey { Ignored, Taken };
 
-// Takes every button event pending this frame, in order: a volume press changes the volume
+// Takes every event waiting this frame, in order: the overlays see each first (the help and
+// pause panels open after the pump), a quit ends the game, a volume press changes the volume
 // (when the screen has volume buttons), every other press and every release goes to `take`.
-// With the hint key taken, each of its presses this frame follows as a press of ButtonHint.
+// With the hint key taken, its presses go to `take` as presses of ButtonHint.
 void pumpButtons(VolumeButtons volume, const std::function<void(ButtonEvent)>& take,
                  HintKey hint = HintKey::Ignored);
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "desktop/files/BestTimes.h"
-#include "platform/Pad.h"
+#include "platform/input/Pad.h"
 #include "puzzle/Board.h"
 #include "puzzle/HandCursor.h"
 

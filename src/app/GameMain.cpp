@@ -6,7 +6,7 @@
 #include "app/GameContext.h"
 #include "app/Screens.h"
 #include "desktop/overlays/Overlays.h"
-#include "platform/Pad.h"
+#include "platform/input/Pad.h"
 
 namespace {
 void announceSwitchToNextStage() {
@@ -45,7 +45,7 @@ void runStateLoop() {
         } else {
             gameContext.gameState = Quit;
         }
-        if (quitRequested()) gameContext.gameState = Quit;
+        if (gameQuitAsked()) gameContext.gameState = Quit;
         printf("Main Switch ended\n");
     }
 }

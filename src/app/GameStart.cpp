@@ -12,13 +12,14 @@
 #include "app/Settings.h"
 #include "app/TextCache.h"
 #include "desktop/files/CommandLine.h"
+#include "desktop/overlays/Overlays.h"
 #include "platform/Clock.h"
 #include "platform/DisplayLoss.h"
 #include "platform/Frame.h"
-#include "platform/QuitSignals.h"
 #include "platform/RegularFile.h"
 #include "platform/VideoQuery.h"
 #include "platform/WindowIcon.h"
+#include "platform/input/QuitSignals.h"
 
 namespace {
 bool settingsSavedAtEnd = true;
@@ -35,12 +36,11 @@ void endAfterDisplayLoss() {
     _exit(exitDisplayLost);
 }
 
-void quitFromWindow() {
-    gameContext.gameState = Quit;
-}
+bool quitAsked = false;
 
 // Every switch is set on every start, so a run never inherits the one before it.
 void applyOptions(const StartOptions& options) {
+    quitAsked = false;
     if (options.videoDriver) setenv("SDL_VIDEODRIVER", options.videoDriver, 1);
     if (options.audioDriver) setenv("SDL_AUDIODRIVER", options.audioDriver, 1);
     setWindowScale(options.windowScale);
@@ -141,7 +141,6 @@ StartedUpTo startGame(const StartOptions& options) {
     settingsSavedAtEnd = options.saveSettingsAtEnd;
     padPrepare();
     windowPrepare();
-    setQuitHandler(quitFromWindow);
     if (options.quitOnSignals) catchQuitSignals();
     // The console always has its sound chip; a desktop may have no audio device at all, and
     // then the game must still start and run silent, so audio starts on its own.
@@ -176,4 +175,13 @@ void shutDownGame(StartedUpTo reached, const StartOptions& options) {
     fflush(stdout);
     // Flushes the file systems, the settings file just written among them.
     if (options.saveSettingsAtEnd) sync();
+}
+
+void quitGame() {
+    quitAsked = true;
+    gameContext.gameState = Quit;
+}
+
+bool gameQuitAsked() {
+    return quitAsked;
 }

@@ -3,8 +3,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/Pad.h"
 #include "platform/Window.h"
+#include "platform/input/Pad.h"
 
 // As windowScale: the largest whole scale whose window fits on the desktop (at least 1).
 constexpr int fitWindowScale = 0;
@@ -49,3 +49,8 @@ StartedUpTo startGame(const StartOptions& options);
 
 // Releases what startGame started, in the game's order, writing the settings if asked.
 void shutDownGame(StartedUpTo reached, const StartOptions& options);
+
+// The window was closed or a quit signal came: the game quits through its normal shut-down,
+// from whatever screen or overlay it is on.
+void quitGame();
+bool gameQuitAsked();

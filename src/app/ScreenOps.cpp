@@ -11,6 +11,7 @@
 #include "platform/PresentedFrame.h"
 #include "platform/RegularFile.h"
 #include "platform/Window.h"
+#include "platform/input/Pad.h"
 
 namespace {
 constexpr int textLineCapacity = 100;
@@ -155,23 +156,28 @@ void pauseAudio(bool paused) {
     }
 }
 
-void presentFrame() {
+void presentFrame(SDL_Surface* picture) {
+    bool overlay = picture != nullptr;
+    if (!overlay) picture = gameContext.backSurface;
     SDL_Surface* screen = gameContext.screen;
     // A frame that shows the picture already in the window is not presented again: on a
     // desktop presenting costs more than most screens' own drawing.
-    if (screen && frameNeedsPresenting(gameContext.backSurface, gameContext.screenOffsetX,
-                                       gameContext.screenOffsetY)) {
+    if (screen &&
+        frameNeedsPresenting(picture, gameContext.screenOffsetX, gameContext.screenOffsetY)) {
         SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
         SDL_Rect place = {static_cast<Sint16>(gameContext.screenOffsetX),
                           static_cast<Sint16>(gameContext.screenOffsetY), 0, 0};
-        SDL_BlitSurface(gameContext.backSurface, nullptr, screen, &place);
+        SDL_BlitSurface(picture, nullptr, screen, &place);
         int top, rows;
         presentedRows(top, rows);
-        if (rows > 0 && rows < gameContext.backSurface->h)
+        if (rows > 0 && rows < picture->h)
             showDisplayRows(screen, gameContext.screenOffsetY + top, rows);
         else
             flipDisplay(screen);
     }
+    // An overlay's frame is counted and paced like the screen's, but the pad's frame (its
+    // taps) belongs to the screen under the overlay and goes on after it.
+    if (!overlay) padFrameEnd();
     platformFrameDone();
 }
 

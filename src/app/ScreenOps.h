@@ -38,8 +38,9 @@ void stopSounds();
 // Holds every effect and the tune where they are (the pause panel), and lets them go on.
 void pauseAudio(bool paused);
 
-// The last step of every frame: the back surface onto the black display at the offsets.
-void presentFrame();
+// The last step of every frame: the back surface onto the black display at the offsets. An
+// overlay presents its own picture through it (the screen's frame goes on under it).
+void presentFrame(SDL_Surface* picture = nullptr);
 
 // Pictures. A missing file prints one line naming it and gives a null picture, which every
 // helper below treats as nothing to draw. Once the display is open, pictures are converted to

@@ -20,8 +20,8 @@
 #include "desktop/files/PlayerFiles.h"
 #include "desktop/overlays/Overlays.h"
 #include "platform/RegularFile.h"
-#include "platform/ReplayFile.h"
 #include "platform/Window.h"
+#include "platform/input/ReplayFile.h"
 
 namespace {
 std::string currentDirectory() {

@@ -7,7 +7,7 @@
 
 #include "app/ScreenOps.h"
 #include "platform/Buttons.h"
-#include "platform/Pad.h"
+#include "platform/input/Pad.h"
 
 namespace {
 constexpr int shadowOffsetX = 1;

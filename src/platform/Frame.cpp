@@ -2,7 +2,6 @@
 #include "platform/Frame.h"
 
 #include "platform/Clock.h"
-#include "platform/Pad.h"
 
 namespace {
 int frameCounter = 0;
@@ -19,13 +18,6 @@ void waitForFramePeriod() {
 } // namespace
 
 void platformFrameDone() {
-    padFrameEnd();
-    int frame = frameCounter++;
-    if (frameObserver) frameObserver(frame);
-    if (pacing) waitForFramePeriod();
-}
-
-void overlayFrameDone() {
     int frame = frameCounter++;
     if (frameObserver) frameObserver(frame);
     if (pacing) waitForFramePeriod();

@@ -8,12 +8,9 @@
 // controllable (one cell per frame while a direction is held).
 constexpr int framePeriodMs = 40;
 
-// Called by presentFrame after the picture has been shown.
+// Called by presentFrame after the picture has been shown: the screens' frames and the
+// overlays' are counted, watched and paced alike.
 void platformFrameDone();
-
-// Called after an overlay's frame: counted and watched like the game's, paced the same way,
-// but the pad's frame (its taps) belongs to the screen under the overlay and goes on after it.
-void overlayFrameDone();
 
 // Frames presented since the counter was last reset.
 int presentedFrames();

@@ -13,7 +13,7 @@
 #include "desktop/files/PlayerFiles.h"
 #include "platform/Buttons.h"
 #include "platform/Clock.h"
-#include "platform/Pad.h"
+#include "platform/input/Pad.h"
 #include "puzzle/BoardDrawing.h"
 #include "puzzle/HintDisplay.h"
 #include "puzzle/Hud.h"

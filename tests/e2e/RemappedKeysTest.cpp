@@ -8,7 +8,7 @@
 
 #include "app/GameContext.h"
 #include "desktop/files/ControlsFile.h"
-#include "platform/ReplayFile.h"
+#include "platform/input/ReplayFile.h"
 #include "support/Harness.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "RoadPlayer.h"
 #include "app/GameContext.h"
 #include "menus/PasswordTable.h"
-#include "platform/ReplayFile.h"
+#include "platform/input/ReplayFile.h"
 #include "support/Harness.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "PuzzleAutoplayer.h"
-#include "platform/Pad.h"
+#include "platform/input/Pad.h"
 
 struct RoadPlan {
     std::vector<int> titleChoices; // title entries to choose on successive visits; then quit

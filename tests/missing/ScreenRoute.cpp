@@ -2,7 +2,7 @@
 #include "ScreenRoute.h"
 
 #include "app/GameContext.h"
-#include "platform/Pad.h"
+#include "platform/input/Pad.h"
 
 ScreenRoute::ScreenRoute(std::vector<int> targetList, std::string password)
     : pilot([this](int button, bool down) {

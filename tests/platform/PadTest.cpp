@@ -1,20 +1,24 @@
-// Pad 0 from the keyboard: events with the console's numbers, the 8-way stick, short taps.
+// Pad 0 from the keyboard and the script: events with the console's numbers in the one input
+// queue, the 8-way stick, short taps, the desktop's own buttons, the window closed.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "app/ScreenOps.h"
-#include "platform/Pad.h"
+#include "platform/input/InputQueue.h"
+#include "platform/input/Pad.h"
 #include "support/Harness.h"
 
 namespace {
-// Every pad event waiting now, as +button for a press and -(button + 1) for a release.
-std::vector<int> takeEvents() {
+// Every button event waiting now, as +button for a press and -(button + 1) for a release;
+// the other events counted by kind.
+std::vector<int> takeEvents(int* quits = nullptr) {
     std::vector<int> taken;
-    SDL_Event event;
-    while (pollEvent(&event)) {
-        if (event.type == SDL_JOYBUTTONDOWN) taken.push_back(event.jbutton.button);
-        if (event.type == SDL_JOYBUTTONUP) taken.push_back(-(event.jbutton.button + 1));
+    InputEvent event;
+    while (nextInput(event)) {
+        if (event.kind == InputKind::ButtonDown) taken.push_back(event.button);
+        if (event.kind == InputKind::ButtonUp) taken.push_back(-(event.button + 1));
+        if (event.kind == InputKind::Quit && quits) ++*quits;
     }
     return taken;
 }
@@ -28,21 +32,20 @@ TEST(Pad, KeysArriveAsConsoleButtonEvents) {
     EXPECT_TRUE(padButtonHeld(ButtonSelect));
 }
 
-// H asks for a hint: no console button and no event, taken once by the screen that asks for
-// it, and dropped at the frame's end when none does.
-TEST(Pad, TheHintKeyIsCountedNotSentAsAnEvent) {
+// H asks for a hint and F1 for the help: presses in the queue like any button's, in their
+// order among the others, holding nothing (no release follows).
+TEST(Pad, TheHintAndHelpKeysArePressesThatHoldNothing) {
     HeadlessGame game;
     pushKey(SDLK_h, true);
+    pushKey(SDLK_z, true);
     pushKey(SDLK_h, false);
-    pushKey(SDLK_h, true);
-    EXPECT_EQ(takeEvents(), std::vector<int>{});
-    EXPECT_EQ(takeHintPresses(), 2);
-    EXPECT_EQ(takeHintPresses(), 0);
-    pushKey(SDLK_h, false);
-    pushKey(SDLK_h, true);
-    EXPECT_EQ(takeEvents(), std::vector<int>{});
-    padFrameEnd();
-    EXPECT_EQ(takeHintPresses(), 0);
+    pushKey(SDLK_F1, true);
+    pushKey(SDLK_F1, false);
+    EXPECT_EQ(takeEvents(), (std::vector<int>{ButtonHint, ButtonA, ButtonHelp}));
+    EXPECT_FALSE(padButtonHeld(ButtonHint));
+    ScriptedPad().tap(1, ButtonHint).tap(1, ButtonHelp).install();
+    presentFrame();
+    EXPECT_EQ(takeEvents(), (std::vector<int>{ButtonHint, ButtonHelp}));
 }
 
 TEST(Pad, TwoArrowsMakeTheDiagonalNotTwoButtons) {
@@ -96,16 +99,11 @@ TEST(Pad, ScriptedPressesArriveAtTheirFrame) {
 
 TEST(Pad, ClosingTheWindowAsksToQuit) {
     HeadlessGame game;
-    bool asked = false;
-    static bool* flag = nullptr;
-    flag = &asked;
-    setQuitHandler([] { *flag = true; });
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
-    takeEvents();
-    EXPECT_TRUE(asked);
-    EXPECT_TRUE(quitRequested());
-    setQuitHandler(nullptr);
+    int quits = 0;
+    takeEvents(&quits);
+    EXPECT_EQ(quits, 1);
 }
 } // namespace

@@ -4,7 +4,7 @@
 #include "app/GameContext.h"
 #include "menus/PasswordTable.h"
 #include "platform/Buttons.h"
-#include "platform/Pad.h"
+#include "platform/input/Pad.h"
 
 namespace {
 // Directions and the choosing buttons lead somewhere; 9 (back to the title) would cut every

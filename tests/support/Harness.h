@@ -9,7 +9,7 @@
 
 #include "app/GameStart.h"
 #include "platform/Buttons.h"
-#include "platform/Pad.h"
+#include "platform/input/Pad.h"
 #include "support/RunDirCopy.h"
 
 // A temporary copy of the run directory (links to its content), made the working directory

@@ -15,8 +15,8 @@
 #include "app/GameContext.h"
 #include "app/GameMain.h"
 #include "platform/Frame.h"
-#include "platform/Pad.h"
-#include "platform/ReplayFile.h"
+#include "platform/input/Pad.h"
+#include "platform/input/ReplayFile.h"
 
 namespace {
 

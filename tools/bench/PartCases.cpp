@@ -7,7 +7,7 @@
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
 #include "platform/Frame.h"
-#include "platform/Pad.h"
+#include "platform/input/Pad.h"
 
 namespace {
 

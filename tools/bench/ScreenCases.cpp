@@ -7,7 +7,7 @@
 #include "app/Screens.h"
 #include "platform/Buttons.h"
 #include "platform/Frame.h"
-#include "platform/Pad.h"
+#include "platform/input/Pad.h"
 #include "puzzle/LevelLoader.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "app/GameContext.h"
 #include "app/GameMain.h"
-#include "platform/Pad.h"
-#include "platform/ReplayFile.h"
+#include "platform/input/Pad.h"
+#include "platform/input/ReplayFile.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -3,6 +3,7 @@
 #include "desktop/overlays/Overlays.h"
 
 #include "app/GameContext.h"
+#include "app/GameStart.h"
 #include "app/ScreenOps.h"
 #include "desktop/files/BestTimes.h"
 #include "desktop/files/PlayerFiles.h"
@@ -11,9 +12,19 @@
 #include "platform/Frame.h"
 #include "platform/PresentedFrame.h"
 #include "platform/Window.h"
+#include "platform/input/Pad.h"
+
+enum class OverlayRequest { None, Help, Pause };
 
 namespace {
 int screenUnder = Title;
+OverlayRequest asked = OverlayRequest::None;
+// Focus loss pauses once the window is known to have had the focus (or a key): a window
+// system that reports nothing, or a loss at start, never pauses the game.
+bool pauseOnFocusLoss = true;
+bool focusSeen = false;
+// What the screen under an open overlay held when it opened.
+bool heldAtOverlay[padButtonCount] = {};
 bool showing = false;
 bool firstRunHelp = false;
 // The frame count when the screen under first pumped its buttons (-1 before): the first-run
@@ -103,23 +114,54 @@ void drawPaused(SDL_Surface* target) {
     drawCentred(target, "Any key goes on", top + 5 + lineHeight, footerColour);
 }
 
-// The overlay's picture onto the display, as presentFrame shows the back surface.
-void presentOverlay(SDL_Surface* picture) {
-    SDL_Surface* screen = gameContext.screen;
-    if (screen) {
-        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
-        SDL_Rect place = {Sint16(gameContext.screenOffsetX), Sint16(gameContext.screenOffsetY), 0,
-                          0};
-        SDL_BlitSurface(picture, nullptr, screen, &place);
-        flipDisplay(screen);
-    }
-    overlayFrameDone();
+// Focus and keys tell whether the window has had the focus.
+void noteFocus(const InputEvent& event) {
+    if (event.kind == InputKind::FocusGained ||
+        (event.kind == InputKind::Key && event.device == InputDevice::Keyboard))
+        focusSeen = true;
 }
 
-bool closes(OverlayRequest kind, const OverlayInput& input) {
-    if (quitRequested() || gameContext.gameState == Quit) return true;
-    if (kind == OverlayRequest::Help) return input.helpKey || input.escape || input.backButton;
-    return input.focusBack || input.anyPress || input.helpKey;
+bool pressOf(const InputEvent& event, int button) {
+    return event.kind == InputKind::ButtonDown && event.button == button;
+}
+
+// The help closes on the help button, Esc, and the console's B, Select and Start (a handheld
+// has no F1, Esc or Guide); the pause panel on any press, or the focus coming back.
+bool closes(OverlayRequest kind, const InputEvent& event) {
+    if (pressOf(event, ButtonHelp)) return true;
+    if (kind == OverlayRequest::Help)
+        return pressOf(event, ButtonB) || pressOf(event, ButtonSelect) ||
+               pressOf(event, ButtonStart) ||
+               (event.kind == InputKind::Key && event.down && event.key == SDLK_ESCAPE);
+    return event.kind == InputKind::FocusGained || (event.kind == InputKind::Key && event.down);
+}
+
+// Reads every event waiting; true when one closes the overlay or the game is to quit.
+bool closingInput(OverlayRequest kind) {
+    bool close = false;
+    InputEvent event;
+    while (nextInput(event)) {
+        noteFocus(event);
+        if (event.kind == InputKind::Quit) quitGame();
+        close = closes(kind, event) || close;
+    }
+    return close || gameQuitAsked() || gameContext.gameState == Quit;
+}
+
+// The screen's buttons as the overlay opens and closes: a button pressed over it reaches no
+// screen until it is let go, and one let go over it is released when it closes.
+void beginOverlay() {
+    for (int b = 0; b < padButtonCount; ++b)
+        heldAtOverlay[b] = padButtonDown(b);
+}
+
+void endOverlay() {
+    clearInput();
+    padFrameEnd();
+    for (int b = 0; b < padButtonCount; ++b) {
+        if (padButtonDown(b) && !heldAtOverlay[b]) padIgnoreUntilReleased(b);
+        if (!padButtonDown(b) && heldAtOverlay[b]) pushInput(buttonEvent(b, false));
+    }
 }
 
 // The panel over the dimmed picture, drawn again only when what it shows changes.
@@ -143,6 +185,30 @@ struct OverlayPicture {
     }
 };
 
+void runOverlay(OverlayRequest kind) {
+    SDL_Surface* back = gameContext.backSurface;
+    if (kind == OverlayRequest::None || !back) return;
+    OverlayPicture picture;
+    picture.dimmed = dimmedCopy(back);
+    picture.shown = SDL_ConvertSurface(back, back->format, SDL_SWSURFACE);
+    if (!picture.dimmed || !picture.shown) return;
+    stopGameClock();
+    beginOverlay();
+    showing = true;
+    if (kind == OverlayRequest::Pause) pauseAudio(true);
+    while (!closingInput(kind)) {
+        picture.draw(kind);
+        presentFrame(picture.shown);
+    }
+    showing = false;
+    if (kind == OverlayRequest::Pause) pauseAudio(false);
+    endOverlay();
+    restartGameClock();
+    forgetPresentedFrame();
+    SDL_FreeSurface(picture.dimmed);
+    SDL_FreeSurface(picture.shown);
+}
+
 } // namespace
 
 bool overlayShowing() {
@@ -162,30 +228,34 @@ bool firstRunHelpDue() {
     return firstRunHelp;
 }
 
-void runOverlay(OverlayRequest kind) {
-    SDL_Surface* back = gameContext.backSurface;
-    if (kind == OverlayRequest::None || !back) return;
-    OverlayPicture picture;
-    picture.dimmed = dimmedCopy(back);
-    picture.shown = SDL_ConvertSurface(back, back->format, SDL_SWSURFACE);
-    if (!picture.dimmed || !picture.shown) return;
-    stopGameClock();
-    beginOverlay();
-    showing = true;
-    if (kind == OverlayRequest::Pause) pauseAudio(true);
-    for (;;) {
-        OverlayInput input = pollOverlayInput();
-        if (closes(kind, input)) break;
-        picture.draw(kind);
-        presentOverlay(picture.shown);
+bool overlayResponder(const InputEvent& event) {
+    noteFocus(event);
+    switch (event.kind) {
+    case InputKind::ButtonDown:
+    case InputKind::ButtonUp:
+        if (event.button != ButtonHelp) return false;
+        if (event.kind == InputKind::ButtonDown) asked = OverlayRequest::Help;
+        return true;
+    case InputKind::FocusLost:
+        if (focusSeen && pauseOnFocusLoss && asked == OverlayRequest::None)
+            asked = OverlayRequest::Pause;
+        return true;
+    case InputKind::Key:
+    case InputKind::FocusGained:
+        return true;
+    default:
+        return false;
     }
-    showing = false;
-    if (kind == OverlayRequest::Pause) pauseAudio(false);
-    endOverlay();
-    restartGameClock();
-    forgetPresentedFrame();
-    SDL_FreeSurface(picture.dimmed);
-    SDL_FreeSurface(picture.shown);
+}
+
+bool overlayAsked() {
+    return asked != OverlayRequest::None;
+}
+
+void setPauseOnFocusLoss(bool on) {
+    pauseOnFocusLoss = on;
+    focusSeen = false;
+    asked = OverlayRequest::None;
 }
 
 void runPendingOverlays() {
@@ -196,5 +266,7 @@ void runPendingOverlays() {
         if (firstRunHelpShown) firstRunHelpShown();
         runOverlay(OverlayRequest::Help);
     }
-    runOverlay(takeOverlayRequest());
+    OverlayRequest request = asked;
+    asked = OverlayRequest::None;
+    runOverlay(request);
 }

@@ -2,11 +2,22 @@
 // open the screen under it is frozen (it gets no frame, no button and no time) and the
 // window shows a dimmed copy of its last picture with the panel over it.
 #pragma once
-#include "platform/Pad.h"
+#include "platform/input/InputQueue.h"
 
-// Opens what the pad was asked for (F1, Guide, a lost focus), and the first-run help when it
-// is due; returns when it has closed. The button pump calls this after each frame's buttons.
+// Sees each input event before the screen does, as a menu sees a key before the game: the
+// help button and a lost focus ask for an overlay, focus and raw keys are noted. True when
+// the event is the overlays' own (the screen never sees it).
+bool overlayResponder(const InputEvent& event);
+// Whether an overlay has been asked for in this frame (the pump then stops taking events:
+// what follows is the overlay's).
+bool overlayAsked();
+
+// Opens what was asked for (F1, Guide, a lost focus), and the first-run help when it is due;
+// returns when it has closed. The button pump calls this after each frame's buttons.
 void runPendingOverlays();
+
+// Whether a loss of focus after start asks for the pause panel (on by default).
+void setPauseOnFocusLoss(bool on);
 
 // The screen the state loop is running (a GameState), whose help the panel shows.
 void setScreenUnderOverlays(int screen);
@@ -18,6 +29,3 @@ bool firstRunHelpDue();
 
 // Whether an overlay is on the window now (for tests watching frames).
 bool overlayShowing();
-
-// Opens one overlay now and runs it until it closes (or the game is asked to quit).
-void runOverlay(OverlayRequest kind);

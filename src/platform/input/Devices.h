@@ -1,9 +1,9 @@
-// Inside pad 0: what the keyboard, the gamepads and a script hold before the stick is resolved.
+// Inside pad 0: what the keyboard, the gamepads and a script hold before the stick is
+// resolved, and each device's reader.
 #pragma once
 #include <SDL/SDL.h>
 
 #include "platform/Buttons.h"
-#include "platform/Pad.h"
 
 struct PadDevices {
     int keyButtonCount[padButtonCount] = {};
@@ -15,20 +15,27 @@ struct PadDevices {
     int axisX = 0, axisY = 0, axisVolume = 0;
     bool triggerDown[2] = {};
     bool scriptedHeld[padButtonCount] = {};
-    // Presses of the desktop's hint key this frame: not a console button, so never an event;
-    // only the puzzle room takes them, and a frame's end drops them.
-    int hintPresses = 0;
     bool gamepadInputLast = false;
-    OverlayRequest overlayRequest = OverlayRequest::None;
 };
 extern PadDevices devices;
 
 // A key or gamepad control of the live map goes down or up: a direction pushes the stick,
-// the hint key counts a press, any other button is held while any of its controls is.
+// the hint and help buttons go into the queue as presses, any other button is held while any
+// of its controls is.
 void pressBound(int button, bool down, int (&buttonCount)[padButtonCount], int (&stickCount)[3][3]);
+// Works out what pad 0 holds from every device and queues an event for each change.
+void resolvePad();
 
-// The gamepads: opened with the pad, their events turned into device state.
+// Each device's reader: false for an event that is not its own.
+bool takeKeyboardEvent(const SDL_Event& event);
+bool takeGamepadEvent(const SDL_Event& event);
+void takeWindowEvent(const SDL_Event& event);
+// The scripted presses and releases due by the current frame.
+void takeScriptedInput();
+
+// The gamepads: opened with the pad.
 void openGamepads();
 void closeGamepads();
-// False for an event that is not a gamepad's.
-bool takeGamepadEvent(const SDL_Event& event);
+
+// Forgets the queue and the quit signal (between tests).
+void resetInputQueue();

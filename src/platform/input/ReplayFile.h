@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Pad.h"
+#include "platform/input/Pad.h"
 
 // One line per press or release: "frame button down" or "frame button up".
 bool writeReplay(const std::string& path, const std::vector<ScriptedPress>& presses);

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "platform/KeyMap.h"
-#include "platform/PadDevices.h"
+#include "platform/input/Devices.h"
+#include "platform/input/InputQueue.h"
 
 namespace {
 std::vector<SDL_Joystick*> gamepads;
@@ -20,7 +21,7 @@ void pressControl(int control, bool down) {
     devices.gamepadInputLast = true;
     if (control == ControllerGuide) {
         // The Guide button is no console button: it opens and closes the controls help.
-        if (down) devices.overlayRequest = OverlayRequest::Help;
+        if (down) pushInput(buttonEvent(ButtonHelp, true));
         return;
     }
     int button = padControlButton(control);
@@ -75,6 +76,15 @@ void handleAxis(const SDL_JoyAxisEvent& event) {
     if (devices.axisX || devices.axisY || devices.axisVolume) devices.gamepadInputLast = true;
 }
 
+// Any button of any joystick, whatever it is bound to (a pause panel goes on at any press).
+InputEvent gamepadKey(bool down) {
+    InputEvent event;
+    event.kind = InputKind::Key;
+    event.down = down;
+    event.device = InputDevice::Gamepad;
+    return event;
+}
+
 void handleHat(const SDL_JoyHatEvent& event) {
     devices.hatDx = (event.value & SDL_HAT_RIGHT) ? 1 : (event.value & SDL_HAT_LEFT) ? -1 : 0;
     devices.hatDy = (event.value & SDL_HAT_DOWN) ? 1 : (event.value & SDL_HAT_UP) ? -1 : 0;
@@ -105,15 +115,18 @@ bool takeGamepadEvent(const SDL_Event& event) {
     switch (event.type) {
     case SDL_JOYBUTTONDOWN:
     case SDL_JOYBUTTONUP:
+        pushInput(gamepadKey(event.type == SDL_JOYBUTTONDOWN));
         handleButton(event.jbutton, event.type == SDL_JOYBUTTONDOWN);
-        return true;
+        break;
     case SDL_JOYAXISMOTION:
         handleAxis(event.jaxis);
-        return true;
+        break;
     case SDL_JOYHATMOTION:
         handleHat(event.jhat);
-        return true;
+        break;
     default:
         return false;
     }
+    resolvePad();
+    return true;
 }

@@ -1,5 +1,5 @@
 // Reading and writing replay files.
-#include "platform/ReplayFile.h"
+#include "platform/input/ReplayFile.h"
 
 #include <fstream>
 #include <sstream>

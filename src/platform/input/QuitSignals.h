@@ -4,6 +4,6 @@
 // Installs the handlers. A signal the parent left ignored (nohup) stays ignored.
 void catchQuitSignals();
 
-// True once one of those signals has arrived; the pad then asks the game to quit.
+// True once one of those signals has arrived; the input queue then tells the game to quit.
 bool quitSignalArrived();
 void clearQuitSignal();

@@ -1,5 +1,5 @@
 // Signals only set a flag: the game quits at its next event poll, through its shut-down.
-#include "platform/QuitSignals.h"
+#include "platform/input/QuitSignals.h"
 
 #include <csignal>
 #include <initializer_list>
