@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ScreenOps.h"
+#include "platform/KeyMap.h"
 #include "platform/input/InputQueue.h"
 #include "platform/input/Pad.h"
 #include "support/Harness.h"
@@ -105,5 +106,57 @@ TEST(Pad, ClosingTheWindowAsksToQuit) {
     int quits = 0;
     takeEvents(&quits);
     EXPECT_EQ(quits, 1);
+}
+} // namespace
+
+namespace {
+SDL_Event joystickEvent(Uint8 type, int which, int control, int value = 0) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_JOYBUTTONDOWN || type == SDL_JOYBUTTONUP) {
+        event.jbutton = {type, Uint8(which), Uint8(control), Uint8(type == SDL_JOYBUTTONDOWN)};
+    } else if (type == SDL_JOYAXISMOTION) {
+        event.jaxis = {type, Uint8(which), Uint8(control), Sint16(value)};
+    } else {
+        event.jhat = {type, Uint8(which), Uint8(control), Uint8(value)};
+    }
+    return event;
+}
+
+// A gamepad's events through the gamepad code: the standard layout's buttons, the d-pad, the
+// left stick, a hat, a trigger and Guide reach pad 0 as the console's buttons; the console's
+// own pad keeps its raw numbers; another joystick's events are not pad 0's.
+TEST(Pad, GamepadEventsArriveAsConsoleButtons) {
+    const struct {
+        const char* name;
+        SDL_Event event;
+        std::vector<int> buttons;
+    } cases[] = {
+        {"south", joystickEvent(SDL_JOYBUTTONDOWN, 3, ControllerA), {ButtonA}},
+        {"east let go", joystickEvent(SDL_JOYBUTTONUP, 3, ControllerB), {}},
+        {"d-pad left", joystickEvent(SDL_JOYBUTTONDOWN, 3, ControllerDpadLeft), {ButtonLeft}},
+        {"guide", joystickEvent(SDL_JOYBUTTONDOWN, 3, ControllerGuide), {ButtonHelp}},
+        {"stick down", joystickEvent(SDL_JOYAXISMOTION, 3, AxisLeftY, 30000), {ButtonDown}},
+        {"stick barely moved", joystickEvent(SDL_JOYAXISMOTION, 3, AxisLeftX, 9000), {}},
+        {"hat up-right",
+         joystickEvent(SDL_JOYHATMOTION, 3, 0, SDL_HAT_UP | SDL_HAT_RIGHT),
+         {ButtonUpRight}},
+        {"right trigger",
+         joystickEvent(SDL_JOYAXISMOTION, 3, AxisTriggerRight, 30000),
+         {ButtonVolumeUp}},
+        {"console pad's B", joystickEvent(SDL_JOYBUTTONDOWN, 5, ButtonB), {ButtonB}},
+        {"a joystick not opened", joystickEvent(SDL_JOYBUTTONDOWN, 9, ControllerA), {}},
+    };
+    for (const auto& c : cases) {
+        HeadlessGame game;
+        attachTestGamepad(3, "Test gamepad");
+        attachTestGamepad(5, "GP2X pad");
+        SDL_Event event = c.event;
+        SDL_PushEvent(&event);
+        EXPECT_EQ(takeEvents(), c.buttons) << c.name;
+        if (!c.buttons.empty() && c.event.jbutton.which == 3)
+            EXPECT_TRUE(gamepadInputLast()) << c.name;
+        if (c.event.jbutton.which == 9) EXPECT_FALSE(gamepadInputLast()) << c.name;
+    }
 }
 } // namespace

@@ -8,13 +8,23 @@
 #include "platform/input/InputQueue.h"
 
 namespace {
-std::vector<SDL_Joystick*> gamepads;
-std::vector<bool> gamepadIsConsolePad;
+// The open gamepads, by the device index their events name.
+struct Gamepad {
+    SDL_Joystick* joystick; // none for a test's stand-in
+    int index;
+    bool consolePad; // the console's own pad: its raw numbers are the console's buttons
+};
+std::vector<Gamepad> gamepads;
 
 size_t gamepadIndex(Uint8 which) {
     for (size_t i = 0; i < gamepads.size(); ++i)
-        if (SDL_JoystickIndex(gamepads[i]) == which) return i;
+        if (gamepads[i].index == which) return i;
     return gamepads.size();
+}
+
+void addGamepad(SDL_Joystick* joystick, int index, const char* name) {
+    gamepads.push_back(Gamepad{joystick, index, name && strstr(name, "GP2X") != nullptr});
+    fprintf(stderr, "pentacove: gamepad %d: %s\n", index, name ? name : "(unnamed)");
 }
 
 void pressControl(int control, bool down) {
@@ -32,7 +42,7 @@ void pressControl(int control, bool down) {
 void handleButton(const SDL_JoyButtonEvent& event, bool down) {
     size_t i = gamepadIndex(event.which);
     if (i == gamepads.size()) return;
-    if (gamepadIsConsolePad[i]) {
+    if (gamepads[i].consolePad) {
         if (event.button < padButtonCount) devices.consolePadButton[event.button] = down;
         return;
     }
@@ -53,7 +63,7 @@ void pullTrigger(int which, int value) {
 
 void handleAxis(const SDL_JoyAxisEvent& event) {
     size_t i = gamepadIndex(event.which);
-    if (i == gamepads.size() || gamepadIsConsolePad[i]) return;
+    if (i == gamepads.size() || gamepads[i].consolePad) return;
     switch (event.axis) {
     case AxisLeftX:
         devices.axisX = axisDirection(event.value);
@@ -96,19 +106,18 @@ void openGamepads() {
     SDL_JoystickEventState(SDL_ENABLE);
     for (int i = 0; i < SDL_NumJoysticks(); ++i) {
         SDL_Joystick* joystick = SDL_JoystickOpen(i);
-        if (!joystick) continue;
-        const char* name = SDL_JoystickName(i);
-        gamepads.push_back(joystick);
-        gamepadIsConsolePad.push_back(name && strstr(name, "GP2X") != nullptr);
-        fprintf(stderr, "pentacove: gamepad %d: %s\n", i, name ? name : "(unnamed)");
+        if (joystick) addGamepad(joystick, i, SDL_JoystickName(i));
     }
 }
 
 void closeGamepads() {
-    for (SDL_Joystick* joystick : gamepads)
-        SDL_JoystickClose(joystick);
+    for (const Gamepad& gamepad : gamepads)
+        if (gamepad.joystick) SDL_JoystickClose(gamepad.joystick);
     gamepads.clear();
-    gamepadIsConsolePad.clear();
+}
+
+void attachTestGamepad(int index, const char* name) {
+    addGamepad(nullptr, index, name);
 }
 
 bool takeGamepadEvent(const SDL_Event& event) {

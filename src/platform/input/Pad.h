@@ -41,6 +41,9 @@ void appendScriptedInput(const std::vector<ScriptedPress>& presses);
 void clearScriptedInput();
 // Set by the start-up from StartOptions (app/GameStart.h), like the script it starts with.
 void forcePadMissing(bool missing);
+// A gamepad that is not there, whose events (pushed with its device index) are read like a
+// real one's until the pad closes; a name with "GP2X" in it is the console's own pad.
+void attachTestGamepad(int index, const char* name);
 // Forgets every held button, waiting event and script (between tests).
 void resetPad();
 
