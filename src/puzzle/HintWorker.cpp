@@ -14,7 +14,11 @@ void HintWorker::ask(const HintPlan& plan, const BoardCells& board, int roomNumb
     done = false;
     running = true;
     thread = std::thread([this] {
-        hint_ = nextHint(plan_, board_, roomNumber_, memory_, &stop);
+        HintQuestion question(plan_, board_, roomNumber_, memory_);
+        while (!question.step(hintNodesPerFrame))
+            if (stop.load()) return;
+        hint_ = question.hint();
+        plan_ = question.plan();
         done = true;
     });
     auto until = std::chrono::steady_clock::now() + patience;
