@@ -254,7 +254,7 @@ struct HintQuestion::Search {
     }
 
     // Each search started costs about this many nodes' work to lay out (its placements).
-    static constexpr uint64_t searchSetupNodes = 50;
+    static constexpr uint64_t searchSetupNodes = 100;
 
     HintPlan plan;
     BoardCells stands;

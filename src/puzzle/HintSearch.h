@@ -45,7 +45,7 @@ struct HintPlan {
 
 // Search nodes the puzzle room gives a hint question each frame: about a third of a frame of
 // the console's processor at the search's worst (docs/PERFORMANCE.md says why).
-constexpr uint64_t hintNodesPerFrame = 2000;
+constexpr uint64_t hintNodesPerFrame = 800;
 
 // One question for the next hint, searched a number of nodes at a time. The room as it stands
 // (a carried shape counts as back where it was picked up) is copied when asked: the shapes

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     std::printf("%-5s %7s %7s %9s %10s %10s %10s %12s\n", "room", "boards", "stuck", "over 5ms",
                 "mean ms", "worst ms", "start ms", "worst nodes");
     double worstOverall = 0, total = 0;
-    uint64_t worstNodesOverall = 0;
+    uint64_t worstNodesOverall = 0, allNodes = 0;
     int boards = 0, slowBoards = 0;
     for (int room = 1; room <= 36; ++room) {
         char path[64];
@@ -137,6 +137,7 @@ int main(int argc, char** argv) {
             worst = std::max(worst, timing.seconds);
             worstNodes = std::max(worstNodes, timing.nodes);
             sum += timing.seconds;
+            allNodes += timing.nodes;
             stuck += timing.kind == HintKind::Lift;
             slow += timing.seconds > 0.005;
         }
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
                 boards, slowBoards, 1000 * total / boards, 1000 * worstOverall,
                 (unsigned long long)framesFor(worstNodesOverall),
                 (unsigned long long)hintNodesPerFrame);
-    std::printf("hints digest: %016llx\n", (unsigned long long)digest);
+    std::printf("hints digest: %016llx, %llu nodes in all\n", (unsigned long long)digest,
+                (unsigned long long)allNodes);
     return 0;
 }
