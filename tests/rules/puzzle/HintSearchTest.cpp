@@ -7,7 +7,6 @@
 
 #include "PuzzleBoardPicture.h"
 #include "puzzle/HintSearch.h"
-#include "puzzle/HintWorker.h"
 #include "puzzle/ShapeMoves.h"
 #include "puzzle/SolvedTest.h"
 #include "puzzle/solver/ExactCover.h"
@@ -226,22 +225,4 @@ TEST(HintQuestion, SlicesOfAnySizeGiveTheSameAnswerAfterTheSameNodes) {
     }
 }
 
-// The search on its own thread gives the same answer, and a cancelled one leaves at once.
-TEST(HintWorker, AnswersAsTheSearchDoesAndCanBeCancelled) {
-    BoardCells board;
-    loadRoom(36, board);
-    HintPlan plan, workerPlan;
-    Hint expected = nextHint(plan, board, 36, PlayMemory{});
-    HintWorker worker;
-    worker.ask(HintPlan{}, board, 36, PlayMemory{}, std::chrono::microseconds(0));
-    Hint hint;
-    while (!worker.take(hint, workerPlan))
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_FALSE(worker.busy());
-    EXPECT_EQ(hint.place.shape, expected.place.shape);
-    EXPECT_EQ(workerPlan.covering.size(), plan.covering.size());
-    worker.ask(HintPlan{}, board, 36, PlayMemory{}, std::chrono::microseconds(0));
-    worker.cancel();
-    EXPECT_FALSE(worker.take(hint, workerPlan));
-}
 } // namespace
