@@ -43,8 +43,8 @@ struct HintPlan {
     int shown = -1;                   // index into covering of the last hinted shape
 };
 
-// Search nodes the puzzle room gives a hint question each frame: about a third of a frame of
-// the console's processor at the search's worst (docs/PERFORMANCE.md says why).
+// Search nodes the puzzle room gives a hint question each frame: about 4.3 million of the
+// console's 8 million instructions a frame on average (docs/PERFORMANCE.md says why).
 constexpr uint64_t hintNodesPerFrame = 800;
 
 // One question for the next hint, searched a number of nodes at a time. The room as it stands

@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
         Timing first = timeHint(start, room, PlayMemory{});
         double worst = first.seconds, sum = first.seconds;
         uint64_t worstNodes = first.nodes;
+        allNodes += first.nodes;
         int stuck = 0, slow = first.seconds > 0.005;
         for (int i = 0; i < boardsPerRoom; ++i) {
             BoardCells board;
