@@ -1,16 +1,17 @@
-// Hints on screen: the search runs on its own thread; its answer blinks over the board.
+// Hints on screen: the search runs a fixed share of every frame until it answers; the answer
+// blinks over the board.
 #include "puzzle/HintDisplay.h"
 
 #include <algorithm>
-#include <chrono>
+#include <memory>
 
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
 #include "puzzle/BoardDrawing.h"
-#include "puzzle/HintWorker.h"
 
 namespace {
-HintWorker worker;
+std::unique_ptr<HintQuestion> question; // the search running, if any
+bool askedThisFrame = false;            // its first share of nodes was run by the press
 HintPlan plan;
 PlayMemory memory;
 Hint shown;
@@ -20,9 +21,6 @@ int answers = 0;
 // hint on screen goes when the board it was about changes.
 std::vector<int32_t> askedAbout;
 
-// A quick answer is there in the frame the button was pressed; a long search goes on while
-// the room shows "thinking".
-std::chrono::microseconds answerPatience(5000);
 constexpr int lineThickness = 2;
 const SDL_Color thinkingColour = {255, 255, 160, 0};
 
@@ -116,42 +114,53 @@ constexpr int hintTextTop = gridTop + cellSize * boardRows - 12;
 } // namespace
 
 void startHints() {
-    worker.cancel();
+    question.reset();
     plan = HintPlan{};
     forgetPlay(memory);
     shown = Hint{};
     framesLeft = 0;
 }
 
+// The press's own frame runs the search's first share, so that a quick answer shows at once.
 void askForHint() {
     gameContext.roomHinted = true;
     askedAbout = boardNow();
-    worker.ask(plan, gameContext.board, gameContext.roomNumber, memory, answerPatience);
+    question =
+        std::make_unique<HintQuestion>(plan, gameContext.board, gameContext.roomNumber, memory);
     framesLeft = 0;
+    askedThisFrame = false;
     updateHints();
+    askedThisFrame = true;
 }
 
 void notePickUpAction(const BoardCells& before) {
     notePickUpOrDrop(memory, before, gameContext.board);
 }
 
+// Runs the search one share of nodes a frame, the same on every machine: the answer comes on
+// the same frame for the same presses. A board changed under a search starts it afresh.
 void updateHints() {
     if (framesLeft > 0) --framesLeft;
-    if ((framesLeft > 0 || worker.busy()) && boardNow() != askedAbout) {
-        worker.cancel(); // a search for a board no longer there
-        framesLeft = 0;
+    bool changed = (framesLeft > 0 || question) && boardNow() != askedAbout;
+    if (framesLeft > 0 && changed) framesLeft = 0; // a hint for a board no longer there
+    bool stepped = askedThisFrame;
+    askedThisFrame = false;
+    if (!question || stepped) return;
+    if (changed) {
+        askedAbout = boardNow();
+        question =
+            std::make_unique<HintQuestion>(plan, gameContext.board, gameContext.roomNumber, memory);
     }
-    Hint answer;
-    HintPlan answerPlan;
-    if (!worker.take(answer, answerPlan) || boardNow() != askedAbout) return;
-    shown = answer;
-    plan = answerPlan;
+    if (!question->step(hintNodesPerFrame)) return;
+    shown = question->hint();
+    plan = question->plan();
+    question.reset();
     ++answers;
     framesLeft = shown.kind == HintKind::Solved ? 0 : hintShowFrames;
 }
 
 void drawHints() {
-    if (worker.busy()) drawCentredTextLine("thinking", hintTextTop, thinkingColour);
+    if (question) drawCentredTextLine("thinking", hintTextTop, thinkingColour);
     if (framesLeft <= 0) return;
     bool lit = (hintShowFrames - framesLeft) % 10 < 6; // on six frames from the answer, off four
     if (shown.kind == HintKind::Lift) {
@@ -167,7 +176,7 @@ void drawHints() {
 }
 
 void stopHints() {
-    worker.cancel();
+    question.reset();
     framesLeft = 0;
 }
 
@@ -180,13 +189,9 @@ bool hintOnScreen() {
 }
 
 bool hintThinking() {
-    return worker.busy();
+    return question != nullptr;
 }
 
 int hintAnswers() {
     return answers;
-}
-
-void setHintPatience(std::chrono::microseconds patience) {
-    answerPatience = patience;
 }

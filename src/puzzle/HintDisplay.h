@@ -1,8 +1,6 @@
 // The room's hints on screen: asking the solver (HintSearch.h), the answer outlined and
 // blinking in the shape's colour, "thinking" while it searches, "No way on" when stuck.
 #pragma once
-#include <chrono>
-
 #include "puzzle/Board.h"
 #include "puzzle/HintSearch.h"
 
@@ -12,11 +10,12 @@ void startHints();
 void askForHint();
 // After the pick-up action, with the board as it was before it.
 void notePickUpAction(const BoardCells& before);
-// Once a frame: takes an answer that has arrived and counts the blinking down.
+// Once a frame: runs the search its share of nodes (hintNodesPerFrame), shows an answer that
+// has come and counts the blinking down.
 void updateHints();
 // Over the board: the outlines, and the hint's line of text.
 void drawHints();
-// Leaving the room: a search still running is stopped.
+// Leaving the room: a search still running is dropped.
 void stopHints();
 
 // What the screen shows now, for tests: the hint (kind Solved when none) and whether the
@@ -26,10 +25,6 @@ bool hintOnScreen();
 bool hintThinking();
 // How many answers have arrived since the game started.
 int hintAnswers();
-
-// Test seam: how long a press waits for the answer before the room goes on "thinking" (5 ms;
-// tests without frame pacing wait for every answer so that their frames are always the same).
-void setHintPatience(std::chrono::microseconds patience);
 
 // How long a hint shows: about two seconds.
 constexpr int hintShowFrames = 50;

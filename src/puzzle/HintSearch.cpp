@@ -1,8 +1,10 @@
-// The hint search: the room as it stands laid out as an exact cover problem for the solver.
+// The hint search: the room as it stands laid out as exact cover problems for the solver, one
+// after the other, each run a slice of nodes at a time.
 #include "puzzle/HintSearch.h"
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "puzzle/SolvedTest.h"
 #include "puzzle/solver/ExactCover.h"
@@ -14,8 +16,7 @@ struct RoomCover {
     Shape emptyArea;                // area cells without a block
     std::vector<ShapePlace> inside; // shapes with a block in the area, by id
     std::vector<ShapePlace> outside;
-    uint64_t nodes = 0;
-    const std::atomic<bool>* cancel = nullptr;
+    Shape area; // every area cell
 };
 
 bool sameCells(std::vector<GridCell> a, std::vector<GridCell> b) {
@@ -72,6 +73,7 @@ RoomCover layOutRoom(const BoardCells& stands, int roomNumber) {
             int value = stands[boardLayer][x][y];
             bool area = isAreaCell(stands, roomNumber, x, y);
             if (area && value == 0) room.emptyArea.push_back(Cell{x, y});
+            if (area) room.area.push_back(Cell{x, y});
             if (value <= 0 || value > highestCellValue) continue;
             shapes[value].shape = value;
             shapes[value].cells.push_back(GridCell{x, y});
@@ -81,20 +83,6 @@ RoomCover layOutRoom(const BoardCells& stands, int roomNumber) {
         if (!shapes[id].cells.empty())
             (touchesArea[id] ? room.inside : room.outside).push_back(shapes[id]);
     return room;
-}
-
-// The first covering of `region` by `pieces` the solver finds, as places; false when none.
-bool findCovering(RoomCover& room, const Shape& region, const std::vector<ShapePlace>& pieces,
-                  std::vector<ShapePlace>& covering) {
-    std::vector<Shape> shapes;
-    for (const ShapePlace& piece : pieces)
-        shapes.push_back(asShape(piece.cells));
-    CoverResult result = solveCover(region, shapes, CoverMode::FirstOnly, 0, room.cancel);
-    room.nodes += result.nodes;
-    if (result.solutions == 0) return false;
-    for (const PlacedPiece& placed : result.firstSolution)
-        covering.push_back(ShapePlace{pieces[placed.piece].shape, asCells(placed.cells)});
-    return true;
 }
 
 const ShapePlace* findShape(const std::vector<ShapePlace>& shapes, int id) {
@@ -122,9 +110,9 @@ Hint nextOfPlan(HintPlan& plan, const RoomCover& room) {
         const ShapePlace* now = findShape(room.inside, target.shape);
         if (now && sameCells(now->cells, target.cells)) continue;
         plan.shown = index;
-        return Hint{HintKind::Place, target, room.nodes};
+        return Hint{HintKind::Place, target};
     }
-    return Hint{HintKind::Solved, {}, room.nodes};
+    return Hint{HintKind::Solved, {}};
 }
 
 // The shapes inside the area, the most recently put down first, then the others by id.
@@ -139,44 +127,38 @@ std::vector<ShapePlace> liftOrder(const RoomCover& room, const PlayMemory& memor
     return order;
 }
 
-// Whether the room can be finished once this one shape comes out of the area.
-bool solvableWithout(RoomCover& room, const ShapePlace& lifted, const BoardCells& stands,
-                     int roomNumber) {
+// The area with this one shape lifted out of it.
+Shape regionWithout(const RoomCover& room, const ShapePlace& lifted, const BoardCells& stands,
+                    int roomNumber) {
     Shape region = room.emptyArea;
     for (const GridCell& cell : lifted.cells)
         if (isAreaCell(stands, roomNumber, cell.column, cell.row))
             region.push_back(Cell{cell.column, cell.row});
-    std::vector<ShapePlace> pieces = room.outside;
-    pieces.push_back(lifted);
-    std::vector<ShapePlace> covering;
-    return findCovering(room, region, pieces, covering);
+    return region;
 }
 
-Hint shapeToLift(RoomCover& room, const BoardCells& stands, int roomNumber,
-                 const PlayMemory& memory) {
-    std::vector<ShapePlace> order = liftOrder(room, memory);
-    for (const ShapePlace& candidate : order)
-        if (solvableWithout(room, candidate, stands, roomNumber))
-            return Hint{HintKind::Lift, candidate, room.nodes};
-    // No one shape will do: the first that the solver's covering of the whole room puts
-    // elsewhere, so that lifting shape after shape leads to that covering.
-    Shape area = room.emptyArea;
-    std::vector<ShapePlace> pieces = room.outside;
-    for (const ShapePlace& inside : room.inside) {
-        pieces.push_back(inside);
-        for (const GridCell& cell : inside.cells)
-            if (isAreaCell(stands, roomNumber, cell.column, cell.row))
-                area.push_back(Cell{cell.column, cell.row});
-    }
+std::vector<Shape> shapesOf(const std::vector<ShapePlace>& places) {
+    std::vector<Shape> shapes;
+    for (const ShapePlace& place : places)
+        shapes.push_back(asShape(place.cells));
+    return shapes;
+}
+
+// A covering the solver found, as places of the shapes it was given.
+std::vector<ShapePlace> coveringOf(const CoverResult& result,
+                                   const std::vector<ShapePlace>& pieces) {
     std::vector<ShapePlace> covering;
-    if (findCovering(room, area, pieces, covering))
-        for (const ShapePlace& candidate : order) {
-            const ShapePlace* planned = findShape(covering, candidate.shape);
-            if (!planned || !sameCells(planned->cells, candidate.cells))
-                return Hint{HintKind::Lift, candidate, room.nodes};
-        }
-    // A room with no covering at all: there is nothing sensible to name.
-    return Hint{HintKind::Lift, order.empty() ? ShapePlace{} : order.front(), room.nodes};
+    for (const PlacedPiece& placed : result.firstSolution)
+        covering.push_back(ShapePlace{pieces[placed.piece].shape, asCells(placed.cells)});
+    return covering;
+}
+
+// The layout every search of one question shares, so that they share what they prove: the
+// area's box, with the cells in the order the search for a plan fills them.
+CoverLayout questionLayout(const RoomCover& room) {
+    CoverLayout layout = naturalLayout(room.area);
+    layout.rowsFirst = naturalLayout(room.emptyArea).rowsFirst;
+    return layout;
 }
 
 } // namespace
@@ -204,18 +186,143 @@ void forgetPlay(PlayMemory& memory) {
     memory = PlayMemory{};
 }
 
-Hint nextHint(HintPlan& plan, const BoardCells& board, int roomNumber, const PlayMemory& memory,
-              const std::atomic<bool>* cancel) {
-    BoardCells stands;
-    roomAsItStands(board, memory, stands);
-    RoomCover room = layOutRoom(stands, roomNumber);
-    room.cancel = cancel;
-    if (planStillHolds(plan, room)) return nextOfPlan(plan, room);
-    plan = HintPlan{};
-    std::vector<ShapePlace> covering = room.inside;
-    if (findCovering(room, room.emptyArea, room.outside, covering)) {
-        plan.covering = covering;
-        return nextOfPlan(plan, room);
+// The searches of one question in turn: a plan for the empty area; with none, the room with
+// each shape lifted in the order of liftOrder; with none of those, the whole room.
+struct HintQuestion::Search {
+    enum class Stage { Plan, Lift, WholeRoom, Done };
+
+    void start(const Shape& region, std::vector<ShapePlace> shapes, CoverMode mode,
+               const CoverLayout& on) {
+        pieces = std::move(shapes);
+        CoverOptions options;
+        options.layout = &on;
+        options.deadEnds = &*deadEnds;
+        run = std::make_unique<CoverRun>(region, shapesOf(pieces), mode, options);
+        runNodes = 0;
+        spent += searchSetupNodes;
     }
-    return shapeToLift(room, stands, roomNumber, memory);
+
+    void liftNext() {
+        if (candidate < order.size()) {
+            stage = Stage::Lift;
+            std::vector<ShapePlace> shapes = room.outside;
+            shapes.push_back(order[candidate]);
+            start(regionWithout(room, order[candidate], stands, roomNumber), shapes,
+                  CoverMode::AnyCovering, layout);
+            return;
+        }
+        // No one shape will do: the first that the solver's covering of the whole room puts
+        // elsewhere, so that lifting shape after shape leads to that covering.
+        stage = Stage::WholeRoom;
+        std::vector<ShapePlace> shapes = room.outside;
+        shapes.insert(shapes.end(), room.inside.begin(), room.inside.end());
+        start(room.area, shapes, CoverMode::FirstOnly, wholeLayout);
+    }
+
+    Hint firstMovedByCovering(const std::vector<ShapePlace>& covering) const {
+        if (!covering.empty())
+            for (const ShapePlace& candidate : order) {
+                const ShapePlace* planned = findShape(covering, candidate.shape);
+                if (!planned || !sameCells(planned->cells, candidate.cells))
+                    return Hint{HintKind::Lift, candidate};
+            }
+        // A room with no covering at all: there is nothing sensible to name.
+        return Hint{HintKind::Lift, order.empty() ? ShapePlace{} : order.front()};
+    }
+
+    void answer(const Hint& found) {
+        hint = found;
+        hint.searchNodes = spent;
+        stage = Stage::Done;
+        run.reset();
+    }
+
+    void finishRun() {
+        const CoverResult& result = run->result();
+        bool found = result.solutions > 0;
+        if (stage == Stage::Plan && found) {
+            plan.covering = room.inside;
+            for (const ShapePlace& place : coveringOf(result, pieces))
+                plan.covering.push_back(place);
+            return answer(nextOfPlan(plan, room));
+        }
+        if (stage == Stage::Lift && found) return answer(Hint{HintKind::Lift, order[candidate]});
+        if (stage == Stage::WholeRoom)
+            return answer(firstMovedByCovering(coveringOf(result, pieces)));
+        if (stage == Stage::Lift) ++candidate;
+        liftNext();
+    }
+
+    // Each search started costs about this many nodes' work to lay out (its placements).
+    static constexpr uint64_t searchSetupNodes = 100;
+
+    HintPlan plan;
+    BoardCells stands;
+    int roomNumber = 0;
+    RoomCover room;
+    std::vector<ShapePlace> order; // the shapes to try lifting
+    size_t candidate = 0;
+    Stage stage = Stage::Plan;
+    CoverLayout layout, wholeLayout;
+    std::optional<DeadEnds> deadEnds;
+    std::unique_ptr<CoverRun> run;
+    std::vector<ShapePlace> pieces; // the shapes of the search running
+    uint64_t runNodes = 0;          // its nodes already counted in `spent`
+    uint64_t spent = 0;
+    Hint hint;
+};
+
+HintQuestion::HintQuestion(const HintPlan& plan, const BoardCells& board, int roomNumber,
+                           const PlayMemory& memory)
+    : search_(new Search) {
+    Search& search = *search_;
+    search.plan = plan;
+    search.roomNumber = roomNumber;
+    roomAsItStands(board, memory, search.stands);
+    search.room = layOutRoom(search.stands, roomNumber);
+    if (planStillHolds(search.plan, search.room)) {
+        search.answer(nextOfPlan(search.plan, search.room));
+        return;
+    }
+    search.plan = HintPlan{};
+    search.order = liftOrder(search.room, memory);
+    search.layout = questionLayout(search.room);
+    search.wholeLayout = naturalLayout(search.room.area);
+    search.deadEnds.emplace(search.layout);
+    search.start(search.room.emptyArea, search.room.outside, CoverMode::FirstOnly, search.layout);
+}
+
+HintQuestion::~HintQuestion() = default;
+
+bool HintQuestion::step(uint64_t nodes) {
+    Search& search = *search_;
+    uint64_t until = search.spent + nodes;
+    while (search.stage != Search::Stage::Done && search.spent < until) {
+        search.run->step(until - search.spent);
+        uint64_t ran = search.run->result().nodes;
+        search.spent += ran - search.runNodes;
+        search.runNodes = ran;
+        if (search.run->finished()) search.finishRun();
+    }
+    return answered();
+}
+
+bool HintQuestion::answered() const {
+    return search_->stage == Search::Stage::Done;
+}
+
+const Hint& HintQuestion::hint() const {
+    return search_->hint;
+}
+
+const HintPlan& HintQuestion::plan() const {
+    return search_->plan;
+}
+
+Hint nextHint(HintPlan& plan, const BoardCells& board, int roomNumber, const PlayMemory& memory) {
+    HintQuestion question(plan, board, roomNumber, memory);
+    while (!question.step(UINT64_MAX / 2)) {
+    }
+    plan = question.plan();
+    return question.hint();
 }

@@ -1,8 +1,8 @@
 // Hints from the game's own solver: how the room can be finished from where it stands, or
 // which shape stands in the way.
 #pragma once
-#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "puzzle/Board.h"
@@ -43,11 +43,35 @@ struct HintPlan {
     int shown = -1;                   // index into covering of the last hinted shape
 };
 
-// The next hint for the room as it stands (a carried shape counts as back where it was picked
-// up). The shapes inside the area stay where they are; when they still fit the plan's
-// covering, the next shape of that covering not yet in place is shown, otherwise the solver
-// plans afresh. With no way on, the shape to lift is the most recently put down one whose
-// lifting makes the room solvable, or else the first one the solver's own covering of the
-// whole room puts elsewhere. Once `cancel` is set the answer is worthless (see HintWorker).
-Hint nextHint(HintPlan& plan, const BoardCells& board, int roomNumber, const PlayMemory& memory,
-              const std::atomic<bool>* cancel = nullptr);
+// Search nodes the puzzle room gives a hint question each frame: about 4.3 million of the
+// console's 8 million instructions a frame on average (docs/PERFORMANCE.md says why).
+constexpr uint64_t hintNodesPerFrame = 800;
+
+// One question for the next hint, searched a number of nodes at a time. The room as it stands
+// (a carried shape counts as back where it was picked up) is copied when asked: the shapes
+// inside the area stay where they are; when they still fit the plan's covering, the next shape
+// of that covering not yet in place is shown, otherwise the solver plans afresh. With no way
+// on, the shape to lift is the most recently put down one whose lifting makes the room
+// solvable, or else the first one the solver's own covering of the whole room puts elsewhere.
+// The answer and the nodes it takes depend only on what was asked, never on the slices.
+class HintQuestion {
+  public:
+    HintQuestion(const HintPlan& plan, const BoardCells& board, int roomNumber,
+                 const PlayMemory& memory);
+    ~HintQuestion();
+    HintQuestion(const HintQuestion&) = delete;
+    HintQuestion& operator=(const HintQuestion&) = delete;
+    // Runs up to `nodes` more nodes of the search; true once the answer is in.
+    bool step(uint64_t nodes);
+    bool answered() const;
+    // Once answered: the hint, and the plan it follows (to be kept for the next question).
+    const Hint& hint() const;
+    const HintPlan& plan() const;
+
+  private:
+    struct Search;
+    std::unique_ptr<Search> search_;
+};
+
+// The whole question at once (the tests, the benchmark): the answer, and the plan kept.
+Hint nextHint(HintPlan& plan, const BoardCells& board, int roomNumber, const PlayMemory& memory);

@@ -72,12 +72,7 @@ class HintPlayer {
 
 TEST(HintPlayer, FollowingTheHintsInTheRealRoomSolvesEveryRoom) {
     HeadlessGame game;
-    // A loaded machine may take longer than a frame's patience for a search; this player
-    // follows every answer, so it waits for each one (the "thinking" path has its own test).
-    setHintPatience(std::chrono::seconds(60));
-    struct RestorePatience {
-        ~RestorePatience() { setHintPatience(std::chrono::milliseconds(5)); }
-    } restore;
+    // A long search answers some frames after the press: this player waits for every answer.
     int frames = 0;
     for (int room = 1; room <= 36; ++room) {
         SCOPED_TRACE("room " + std::to_string(room));

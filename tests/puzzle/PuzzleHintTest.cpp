@@ -34,7 +34,6 @@ struct HintFrames {
 
 void watchHints(HintFrames& frames, int room, const ScriptedPad& pad) {
     gameContext.roomNumber = room;
-    setHintPatience(std::chrono::seconds(10));
     int answers = hintAnswers(), litFrame = -1;
     runScreen(Game, runPuzzleScreen, pad, [&](int frame) {
         if (hintAnswers() != answers) {
@@ -47,7 +46,6 @@ void watchHints(HintFrames& frames, int room, const ScriptedPad& pad) {
         }
         if (frame == litFrame + 7) frames.dark = copyBackSurface();
     });
-    setHintPatience(std::chrono::milliseconds(5));
 }
 
 // The screen rectangle of a set of grid cells, widened by `margin` pixels all round.
@@ -113,35 +111,96 @@ TEST(PuzzleHints, WithNoWayOnTheRoomSaysSoAndMarksTheShapeToLift) {
 
 namespace {
 // A hint is about the board the player sees: asked for and then overtaken by a pick-up in the
-// same frame, it never shows, whether its answer came at once or would come later (a stale
-// answer is dropped); asked again, it shows.
+// same frame, its answer (there at once: the room is small) never shows; asked again, it shows.
 TEST(PuzzleHints, AHintForABoardNoLongerThereNeverShows) {
     // The hand starts on the straight three, at (10, 8).
     const std::vector<std::string> room = {
         "", "", "  #####",     "  #...#",     "  #222#",    "  #####",
         "", "", "          1", "          1", "          1"};
-    for (auto patience : {std::chrono::microseconds(0), std::chrono::microseconds(10000000)}) {
-        HeadlessGame game;
-        writeLevelFile(smallRoomNumber, room);
-        gameContext.roomNumber = smallRoomNumber;
-        setHintPatience(patience);
-        int shownBefore = -1, shownAfter = -1;
-        bool carried = false;
-        ScriptedPad pad;
-        pad.tap(2, ButtonR).tap(2, ButtonA).tap(20, ButtonHint).tap(40, ButtonSelect);
-        runScreen(Game, runPuzzleScreen, pad, [&](int frame) {
-            if (frame == 2) carried = !gameCells(heldLayer).empty();
-            if (hintOnScreen() && frame < 20 && shownBefore < 0) shownBefore = frame;
-            if (hintOnScreen() && frame >= 20 && shownAfter < 0) shownAfter = frame;
-            // Let each search end before the room goes on, whatever the machine's load.
-            while ((frame == 10 || frame == 21) && hintThinking())
-                SDL_Delay(1);
-        });
-        setHintPatience(std::chrono::milliseconds(5));
-        ASSERT_TRUE(carried) << "the pick-up did not happen";
-        EXPECT_EQ(shownBefore, -1) << "a hint for the board before the pick-up showed at frame "
-                                   << shownBefore << " (patience " << patience.count() << " us)";
-        EXPECT_GE(shownAfter, 20) << "patience " << patience.count() << " us";
-    }
+    HeadlessGame game;
+    writeLevelFile(smallRoomNumber, room);
+    gameContext.roomNumber = smallRoomNumber;
+    int shownBefore = -1, shownAfter = -1;
+    bool carried = false;
+    ScriptedPad pad;
+    pad.tap(2, ButtonR).tap(2, ButtonA).tap(20, ButtonHint).tap(40, ButtonSelect);
+    runScreen(Game, runPuzzleScreen, pad, [&](int frame) {
+        if (frame == 2) carried = !gameCells(heldLayer).empty();
+        if (hintOnScreen() && frame < 20 && shownBefore < 0) shownBefore = frame;
+        if (hintOnScreen() && frame >= 20 && shownAfter < 0) shownAfter = frame;
+    });
+    ASSERT_TRUE(carried) << "the pick-up did not happen";
+    EXPECT_EQ(shownBefore, -1) << "a hint for the board before the pick-up showed at frame "
+                               << shownBefore;
+    EXPECT_EQ(shownAfter, 20);
+}
+
+// The frames a question takes at the room's share of nodes a frame.
+int framesOfSearch(const BoardCells& board, int room) {
+    HintQuestion question(HintPlan{}, board, room, PlayMemory{});
+    int frames = 1;
+    while (!question.step(hintNodesPerFrame))
+        ++frames;
+    return frames;
+}
+
+// Moves an outside shape one cell to the right (its cells there are free).
+void nudgeShape(int shape) {
+    std::vector<GridCell> cells = cellsOf(shape);
+    for (const GridCell& cell : cells)
+        gameContext.board[boardLayer][cell.column][cell.row] = 0;
+    for (const GridCell& cell : cells)
+        gameContext.board[boardLayer][cell.column + 1][cell.row] = shape;
+}
+
+struct Answering {
+    int answerFrame = -1;
+    int thinkingFrames = 0;
+    int searchFrames = 0; // the frames the search takes on the board the answer is for
+    Hint hint;
+};
+
+// Room 35 as it starts takes its search many frames. The hint is asked at frame 2; with
+// `nudgeAt`, shape 6 (outside the area) moves one cell at that frame.
+Answering askOnRoom35(int nudgeAt) {
+    HeadlessGame game;
+    gameContext.roomNumber = 35;
+    int answers = hintAnswers();
+    Answering seen;
+    runScreen(Game, runPuzzleScreen, ScriptedPad().tap(2, ButtonHint).tap(120, ButtonSelect),
+              [&](int frame) {
+                  if (frame == 1) seen.searchFrames = framesOfSearch(gameContext.board, 35);
+                  if (frame == nudgeAt) {
+                      nudgeShape(6);
+                      seen.searchFrames = framesOfSearch(gameContext.board, 35);
+                  }
+                  seen.thinkingFrames += hintThinking();
+                  if (hintAnswers() != answers && seen.answerFrame < 0) {
+                      seen.answerFrame = frame;
+                      seen.hint = shownHint();
+                  }
+              });
+    return seen;
+}
+
+// The search runs the same share of nodes every frame, so the answer comes on the same frame
+// every run, on any machine: as many frames after the press as the search needs, "thinking"
+// in between.
+TEST(PuzzleHints, ALongSearchAnswersOnTheSameFrameEveryRun) {
+    Answering first = askOnRoom35(-1), second = askOnRoom35(-1);
+    ASSERT_GT(first.searchFrames, 2) << "room 35 no longer needs a long search";
+    EXPECT_EQ(first.answerFrame, 2 + first.searchFrames - 1);
+    EXPECT_EQ(first.thinkingFrames, first.searchFrames - 1);
+    EXPECT_EQ(second.answerFrame, first.answerFrame);
+    EXPECT_EQ(second.hint.kind, HintKind::Place);
+    EXPECT_EQ(second.hint.place.shape, first.hint.place.shape);
+}
+
+// A board changed while the search runs starts the search afresh for the board as it is now.
+TEST(PuzzleHints, ABoardChangedWhileSearchingStartsTheSearchAgain) {
+    const int nudgeAt = 4;
+    Answering changed = askOnRoom35(nudgeAt);
+    EXPECT_EQ(changed.answerFrame, nudgeAt + changed.searchFrames);
+    EXPECT_EQ(changed.thinkingFrames, changed.answerFrame - 2);
 }
 } // namespace

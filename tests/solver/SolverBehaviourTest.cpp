@@ -113,4 +113,65 @@ TEST(Regions, AWideRegionNeedsSeveralWords) {
     EXPECT_EQ(solveCover(region, pieces, CoverMode::CountAll).solutions, 8u);
 }
 
+// A search run in slices of any size visits the same nodes and ends as one run straight
+// through: the same counts, the same node count, the same first covering.
+TEST(CoverRun, SlicesOfAnySizeGiveTheSameResult) {
+    std::vector<Shape> pieces = shapesOf(pentominoes());
+    struct Case {
+        Shape region;
+        CoverMode mode;
+    };
+    const Case cases[] = {{rectangleRegion(6, 10), CoverMode::FirstOnly},
+                          {rectangleRegion(4, 15), CoverMode::CountUpToSymmetry},
+                          {rectangleRegion(3, 20), CoverMode::CountAll},
+                          {rectangleRegion(5, 12), CoverMode::AnyCovering}};
+    for (const Case& c : cases) {
+        CoverResult whole = solveCover(c.region, pieces, c.mode);
+        for (uint64_t slice : {1, 37, 1000}) {
+            SCOPED_TRACE(std::to_string(int(c.mode)) + " in slices of " + std::to_string(slice));
+            CoverRun run(c.region, pieces, c.mode);
+            while (!run.step(slice)) {
+            }
+            EXPECT_EQ(run.result().nodes, whole.nodes);
+            EXPECT_EQ(run.result().solutions, whole.solutions);
+            ASSERT_EQ(run.result().firstSolution.size(), whole.firstSolution.size());
+            for (size_t i = 0; i < whole.firstSolution.size(); ++i)
+                EXPECT_EQ(run.result().firstSolution[i].cells, whole.firstSolution[i].cells);
+        }
+    }
+}
+
+// Whether a covering exists, found in the quickest order, agrees with the first covering in
+// order; a table of dead ends shared by both changes neither answer.
+TEST(CoverRun, AnyCoveringAgreesWithTheFirstCovering) {
+    const Shape corner = shapeFromPicture("#.\n##");
+    Shape notch = rectangleRegion(6, 6);
+    notch.erase(notch.begin() + 14); // a hole at (2, 2): 35 cells
+    std::vector<Shape> fives = shapesOf(pentominoes());
+    fives.resize(7);
+    struct Case {
+        Shape region;
+        std::vector<Shape> pieces;
+    };
+    const Case cases[] = {{rectangleRegion(6, 10), shapesOf(pentominoes())},
+                          {rectangleRegion(3, 3), copies(corner, 3)},
+                          {notch, fives}};
+    for (const Case& c : cases) {
+        CoverLayout layout = naturalLayout(c.region);
+        DeadEnds shared(layout, 10);
+        CoverOptions options;
+        options.deadEnds = &shared;
+        CoverRun any(c.region, c.pieces, CoverMode::AnyCovering, options);
+        any.step(UINT64_MAX);
+        CoverRun first(c.region, c.pieces, CoverMode::FirstOnly, options);
+        first.step(UINT64_MAX);
+        CoverResult alone = solveCover(c.region, c.pieces, CoverMode::FirstOnly);
+        EXPECT_EQ(any.result().solutions, alone.solutions);
+        EXPECT_EQ(first.result().solutions, alone.solutions);
+        ASSERT_EQ(first.result().firstSolution.size(), alone.firstSolution.size());
+        for (size_t i = 0; i < alone.firstSolution.size(); ++i)
+            EXPECT_EQ(first.result().firstSolution[i].cells, alone.firstSolution[i].cells);
+    }
+}
+
 } // namespace

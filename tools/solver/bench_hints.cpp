@@ -1,6 +1,7 @@
 // Times the hint search on every room: its start and random boards part filled, many of them
 // with no way on (the search then also proves which shape to lift). Prints one table of
-// processor time per search.
+// processor time per search, the worst in frames of the room's node budget, and a digest of
+// every hint given (a faster search must give the same hints).
 // Usage: bench_hints [boards per room] [seed], run in the run directory (levels/).
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +23,25 @@ struct Timing {
     HintKind kind = HintKind::Solved;
 };
 
+// FNV-1a over every hint's kind, shape and cells.
+uint64_t digest = 1469598103934665603ull;
+
+void addToDigest(int value) {
+    digest = (digest ^ uint64_t(uint32_t(value))) * 1099511628211ull;
+}
+
+void addToDigest(const Hint& hint) {
+    addToDigest(int(hint.kind));
+    addToDigest(hint.place.shape);
+    for (const GridCell& cell : hint.place.cells)
+        addToDigest(cell.column * 100 + cell.row);
+}
+
+// The frames a question takes with the room's budget of nodes a frame.
+uint64_t framesFor(uint64_t nodes) {
+    return nodes == 0 ? 1 : (nodes + hintNodesPerFrame - 1) / hintNodesPerFrame;
+}
+
 // The search's own processor time: the machine may be busy with other work.
 double threadSeconds() {
     timespec now;
@@ -33,6 +53,7 @@ Timing timeHint(const BoardCells& board, int room, const PlayMemory& memory) {
     HintPlan plan;
     double start = threadSeconds();
     Hint hint = nextHint(plan, board, room, memory);
+    addToDigest(hint);
     return {threadSeconds() - start, hint.searchNodes, hint.kind};
 }
 
@@ -91,6 +112,7 @@ int main(int argc, char** argv) {
     std::printf("%-5s %7s %7s %9s %10s %10s %10s %12s\n", "room", "boards", "stuck", "over 5ms",
                 "mean ms", "worst ms", "start ms", "worst nodes");
     double worstOverall = 0, total = 0;
+    uint64_t worstNodesOverall = 0, allNodes = 0;
     int boards = 0, slowBoards = 0;
     for (int room = 1; room <= 36; ++room) {
         char path[64];
@@ -104,6 +126,7 @@ int main(int argc, char** argv) {
         Timing first = timeHint(start, room, PlayMemory{});
         double worst = first.seconds, sum = first.seconds;
         uint64_t worstNodes = first.nodes;
+        allNodes += first.nodes;
         int stuck = 0, slow = first.seconds > 0.005;
         for (int i = 0; i < boardsPerRoom; ++i) {
             BoardCells board;
@@ -115,6 +138,7 @@ int main(int argc, char** argv) {
             worst = std::max(worst, timing.seconds);
             worstNodes = std::max(worstNodes, timing.nodes);
             sum += timing.seconds;
+            allNodes += timing.nodes;
             stuck += timing.kind == HintKind::Lift;
             slow += timing.seconds > 0.005;
         }
@@ -122,11 +146,17 @@ int main(int argc, char** argv) {
                     stuck, slow, 1000 * sum / (boardsPerRoom + 1), 1000 * worst,
                     1000 * first.seconds, (unsigned long long)worstNodes);
         worstOverall = std::max(worstOverall, worst);
+        worstNodesOverall = std::max(worstNodesOverall, worstNodes);
         total += sum;
         boards += boardsPerRoom + 1;
         slowBoards += slow;
     }
-    std::printf("all rooms: %d boards, %d over 5 ms, mean %.3f ms, worst %.3f ms\n", boards,
-                slowBoards, 1000 * total / boards, 1000 * worstOverall);
+    std::printf("all rooms: %d boards, %d over 5 ms, mean %.3f ms, worst %.3f ms, worst %llu "
+                "frames (%llu nodes a frame)\n",
+                boards, slowBoards, 1000 * total / boards, 1000 * worstOverall,
+                (unsigned long long)framesFor(worstNodesOverall),
+                (unsigned long long)hintNodesPerFrame);
+    std::printf("hints digest: %016llx, %llu nodes in all\n", (unsigned long long)digest,
+                (unsigned long long)allNodes);
     return 0;
 }

@@ -18,22 +18,16 @@ Cell CoverProblem::cellOf(int bit) const {
 
 namespace {
 
-void layOutRegion(CoverProblem& problem, const Shape& region) {
+void layOutRegion(CoverProblem& problem, const Shape& region, const CoverLayout* layout) {
     std::set<Cell> unique(region.begin(), region.end());
     problem.region.assign(unique.begin(), unique.end());
     if (problem.region.empty()) return;
-    int maxX = problem.region[0].x, maxY = problem.region[0].y;
-    problem.minX = maxX;
-    problem.minY = maxY;
-    for (const Cell& cell : problem.region) {
-        problem.minX = std::min(problem.minX, cell.x);
-        problem.minY = std::min(problem.minY, cell.y);
-        maxX = std::max(maxX, cell.x);
-        maxY = std::max(maxY, cell.y);
-    }
-    problem.width = maxX - problem.minX + 1;
-    problem.height = maxY - problem.minY + 1;
-    problem.rowsFirst = problem.width <= problem.height;
+    problem.layout = layout ? *layout : naturalLayout(problem.region);
+    problem.minX = problem.layout.minX;
+    problem.minY = problem.layout.minY;
+    problem.width = problem.layout.width;
+    problem.height = problem.layout.height;
+    problem.rowsFirst = problem.layout.rowsFirst;
     problem.stride = problem.rowsFirst ? problem.width : problem.height;
     problem.bitCount = problem.width * problem.height;
     for (const Cell& cell : problem.region)
@@ -50,6 +44,7 @@ void groupPieces(CoverProblem& problem, const std::vector<Shape>& pieces) {
             PieceType type;
             type.size = int(form.size());
             type.orientations = shapeOrientations(form);
+            type.form = form;
             problem.types.push_back(type);
             at = forms.end() - 1;
         }
@@ -81,11 +76,12 @@ void mapSymmetries(CoverProblem& problem) {
 
 } // namespace
 
-CoverProblem makeCoverProblem(const Shape& region, const std::vector<Shape>& pieces) {
+CoverProblem makeCoverProblem(const Shape& region, const std::vector<Shape>& pieces,
+                              const CoverLayout* layout, bool withSymmetries) {
     CoverProblem problem;
-    layOutRegion(problem, region);
+    layOutRegion(problem, region, layout);
     groupPieces(problem, pieces);
     findReachableSizes(problem, pieces);
-    if (!problem.region.empty()) mapSymmetries(problem);
+    if (!problem.region.empty() && withSymmetries) mapSymmetries(problem);
     return problem;
 }

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "puzzle/solver/DeadEnds.h"
 #include "puzzle/solver/ExactCover.h"
 
 // Pieces of one form, with how many of them there are.
@@ -10,14 +11,16 @@ struct PieceType {
     std::vector<int> pieces; // indices into the input list
     int size = 0;
     std::vector<Shape> orientations;
+    Shape form; // canonical
 };
 
 struct CoverProblem {
     Shape region;
+    CoverLayout layout;
     int minX = 0, minY = 0;
     int width = 0, height = 0;
-    // Bits run along the shorter side of the bounding box first, so that the search, which
-    // always fills the lowest empty bit, works its way across the narrow side.
+    // Bits run along the shorter side of the bounding box first (unless the layout is given),
+    // so that the search, which fills the lowest empty bit, works across the narrow side.
     bool rowsFirst = true;
     int stride = 0;              // bits per line along the shorter side
     int bitCount = 0;            // width * height
@@ -31,4 +34,7 @@ struct CoverProblem {
     Cell cellOf(int bit) const;
 };
 
-CoverProblem makeCoverProblem(const Shape& region, const std::vector<Shape>& pieces);
+// The layout, when given, must hold every cell of the region. The region's symmetries are
+// looked for only when asked (counting up to symmetry needs them).
+CoverProblem makeCoverProblem(const Shape& region, const std::vector<Shape>& pieces,
+                              const CoverLayout* layout = nullptr, bool withSymmetries = true);

@@ -1,138 +1,195 @@
-// The bitboard search behind solveCover: always fills the lowest empty cell, prunes empty
-// pockets no set of pieces fits, and cuts the region's symmetries by pinning one piece.
+// The bitboard search behind CoverRun: fills the lowest empty cell (or, where only whether a
+// covering exists matters, the most constrained one), prunes empty pockets the shapes left
+// cannot fill, remembers boards proven to have no covering, and cuts the region's symmetries
+// by pinning one piece. It keeps its own stack, so it can stop after any node and
+// go on later from there.
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 #include <vector>
 
 #include "puzzle/solver/BitBoard.h"
 #include "puzzle/solver/CoverProblem.h"
+#include "puzzle/solver/PocketCheck.h"
 
-template <int Words> class CoverSearch {
+template <int Words> class CoverSearch : public CoverRunner {
   public:
     using Board = BitBoard<Words>;
 
-    CoverSearch(const CoverProblem& problem, CoverMode mode, uint64_t nodeBudget,
-                const std::atomic<bool>* cancel = nullptr)
-        : problem_(problem), mode_(mode), nodeBudget_(nodeBudget), cancel_(cancel) {
-        layOutBoards();
-        listPlacements();
+    CoverSearch(const CoverProblem& problem, CoverMode mode, const CoverOptions& options)
+        : problem_(problem), mode_(mode), nodeBudget_(options.nodeBudget),
+          pockets_(problem, remaining_) {
         for (const PieceType& type : problem_.types)
             remaining_.push_back(int(type.pieces.size()));
+        guided_ = mode == CoverMode::FirstOnly;
+        pockets_.layOut(guided_ || mode == CoverMode::AnyCovering);
+        useTable(options.deadEnds);
         result_.regionSymmetries = int(problem_.symmetryBits.size());
-    }
-
-    CoverResult run() {
         bool cutSymmetry =
             mode_ == CoverMode::CountUpToSymmetry && problem_.symmetryBits.size() > 1;
-        int pinned = cutSymmetry ? choosePinnedType() : -1;
-        if (pinned >= 0) {
-            searchWithPinnedPiece(pinned);
-        } else {
-            if (cutSymmetry)
-                for (int g = 1; g < int(problem_.symmetryBits.size()); ++g)
-                    checkedSymmetries_.push_back(g);
-            search(blocked_);
+        pinned_ = cutSymmetry ? choosePinnedType() : -1;
+        if (pinned_ < 0 && cutSymmetry)
+            for (int g = 1; g < int(problem_.symmetryBits.size()); ++g)
+                checkedSymmetries_.push_back(g);
+        if (pinned_ >= 0) {
+            pinnedClasses_ = placementClasses(pinned_);
+            remaining_[pinned_] = 0;
+            if (deadEnds_) shapesLeft_ -= formCode_[pinned_];
         }
-        return result_;
     }
+
+    bool step(uint64_t nodes) override {
+        uint64_t until = result_.nodes + std::min(nodes, UINT64_MAX - result_.nodes);
+        while (!stop_) {
+            if (frames_.empty() && !startNextRoot()) break;
+            if (stop_ || frames_.empty()) continue;
+            if (result_.nodes >= until) return false;
+            advance();
+        }
+        return true;
+    }
+
+    const CoverResult& result() const override { return result_; }
 
   private:
-    struct Move {
-        int type;
-        Board mask;
-        bool operator<(const Move& o) const {
-            return type != o.type ? type < o.type : mask < o.mask;
-        }
-        bool operator==(const Move& o) const { return type == o.type && mask == o.mask; }
+    using Move = typename PocketCheck<Words>::Move;
+
+    // One part-filled board on the stack and how far its cell's candidates have been tried.
+    struct Frame {
+        Board filled;
+        int bit;
+        int type = 0;
+        size_t index = 0;
+        bool found = false;   // a covering was reached below
+        bool byMove = false;  // reached by the move on top of stack_
+        bool anyCell = false; // fills its most constrained cell (a probe), not its lowest
     };
 
-    void layOutBoards() {
-        for (int bit = 0; bit < problem_.bitCount; ++bit) {
-            all_.set(bit);
-            if (bit % problem_.stride != 0) notFirstInLine_.set(bit);
-            if (bit % problem_.stride != problem_.stride - 1) notLastInLine_.set(bit);
+    void useTable(DeadEnds* table) {
+        if (!table || !(table->layout() == problem_.layout)) return;
+        for (size_t t = 0; t < problem_.types.size(); ++t) {
+            int form = table->formIndex(problem_.types[t].form);
+            if (form < 0 || remaining_[t] > 15) return;
+            formCode_.push_back(uint64_t(1) << (4 * form));
+            shapesLeft_ += remaining_[t] * formCode_.back();
         }
-        Board inRegion;
-        for (int bit : problem_.regionBits)
-            inRegion.set(bit);
-        blocked_ = all_.andNot(inRegion);
+        deadEnds_ = table;
     }
 
-    // placements_[bit][type]: every placement of the type whose lowest bit is `bit`.
-    void listPlacements() {
-        placements_.assign(problem_.bitCount,
-                           std::vector<std::vector<Board>>(problem_.types.size()));
-        int maxX = problem_.minX + problem_.width - 1, maxY = problem_.minY + problem_.height - 1;
-        for (size_t t = 0; t < problem_.types.size(); ++t)
-            for (const Shape& shape : problem_.types[t].orientations)
-                for (int y = problem_.minY; y <= maxY; ++y)
-                    for (int x = problem_.minX; x <= maxX; ++x)
-                        addPlacement(int(t), shape, x, y, maxX, maxY);
-    }
-
-    void addPlacement(int type, const Shape& shape, int x, int y, int maxX, int maxY) {
-        Board mask;
-        for (const Cell& cell : shape) {
-            int cx = x + cell.x, cy = y + cell.y;
-            if (cx > maxX || cy > maxY) return;
-            int bit = problem_.bitOf(Cell{cx, cy});
-            if (blocked_.test(bit)) return;
-            mask.set(bit);
+    // The next root: the whole region, or with a pinned piece one root per class of its places.
+    bool startNextRoot() {
+        if (pinned_ < 0) {
+            if (rootsStarted_++ > 0) return false;
+            enter(pockets_.blocked(), false);
+            return true;
         }
-        placements_[mask.lowest()][type].push_back(mask);
-    }
-
-    Board neighbours(const Board& b) const {
-        int stride = problem_.stride;
-        Board out = (b.shiftUp(1) & notFirstInLine_) | (b.shiftDown(1) & notLastInLine_);
-        out |= b.shiftUp(stride) | b.shiftDown(stride);
-        return out & all_;
-    }
-
-    // True when some empty pocket next to the piece just placed has a size no pieces add up to.
-    bool hasDeadPocket(const Board& filled, const Board& placed) const {
-        Board empty = all_.andNot(filled);
-        Board seeds = neighbours(placed) & empty;
-        while (seeds.any()) {
-            Board pocket = seeds.lowestOnly();
-            for (;;) {
-                Board grown = (pocket | neighbours(pocket)) & empty;
-                if (grown == pocket) break;
-                pocket = grown;
-            }
-            if (!problem_.reachableSize[pocket.count()]) return true;
-            seeds = seeds.andNot(pocket);
+        while (rootsStarted_ < pinnedClasses_.size()) {
+            const auto& [mask, fixing] = pinnedClasses_[rootsStarted_++];
+            checkedSymmetries_ = fixing;
+            stack_.assign(1, Move{pinned_, mask});
+            Board filled = pockets_.blocked() | mask;
+            if (pockets_.deadAround(filled, mask)) continue;
+            enter(filled, false);
+            return true;
         }
         return false;
     }
 
-    void search(const Board& filled) {
+    // A node: a covering when no cell is left, else a frame for the cell to fill next.
+    void enter(const Board& filled, bool byMove) {
         ++result_.nodes;
-        bool cancelled = cancel_ && (result_.nodes & 255) == 0 && cancel_->load();
-        if ((nodeBudget_ && result_.nodes > nodeBudget_) || cancelled) {
+        if (nodeBudget_ && result_.nodes > nodeBudget_) {
             stop_ = true;
             result_.complete = false;
             return;
         }
-        Board empty = all_.andNot(filled);
-        if (!empty.any()) return recordSolution();
-        int bit = empty.lowest();
-        for (size_t t = 0; t < placements_[bit].size(); ++t) {
+        Board empty = pockets_.all().andNot(filled);
+        if (!empty.any()) {
+            if (guided_ && !frames_.empty() && frames_.back().anyCell) return confirmProbe(byMove);
+            recordSolution();
+            if (!frames_.empty()) frames_.back().found = true;
+            if (byMove) undoMove();
+            return;
+        }
+        bool anyCell = guided_ || mode_ == CoverMode::AnyCovering;
+        frames_.push_back(
+            Frame{filled, anyCell ? pockets_.mostConstrainedCell(filled) : empty.lowest()});
+        frames_.back().byMove = byMove;
+        frames_.back().anyCell = anyCell;
+    }
+
+    // A probe found a covering below its first board: that board leads to the first covering
+    // in order, so the search goes on from it in order, leaving the probe's boards.
+    void confirmProbe(bool byMove) {
+        if (byMove) undoMove();
+        while (frames_.size() >= 2 && frames_[frames_.size() - 2].anyCell) {
+            if (frames_.back().byMove) undoMove();
+            frames_.pop_back();
+        }
+        Frame& first = frames_.back();
+        first.anyCell = false;
+        first.type = 0;
+        first.index = 0;
+        first.bit = pockets_.all().andNot(first.filled).lowest();
+    }
+
+    void advance() {
+        Frame& frame = frames_.back();
+        Board next;
+        int type;
+        if (!nextChild(frame, next, type)) return leave();
+        --remaining_[type];
+        if (deadEnds_) shapesLeft_ -= formCode_[type];
+        stack_.push_back(Move{type, next.andNot(frame.filled)});
+        enter(next, true);
+    }
+
+    // The next placement at the frame's cell that fits and leaves no pocket unfillable.
+    bool nextChild(Frame& frame, Board& next, int& type) {
+        for (; frame.type < pockets_.types(); ++frame.type, frame.index = 0) {
+            int t = frame.type;
             if (!remaining_[t]) continue;
-            for (const Board& mask : placements_[bit][t]) {
-                if (mask.intersects(filled)) continue;
-                Board next = filled | mask;
-                if (hasDeadPocket(next, mask)) continue;
-                --remaining_[t];
-                stack_.push_back(Move{int(t), mask});
-                search(next);
-                stack_.pop_back();
-                ++remaining_[t];
-                if (stop_) return;
+            auto list = frame.anyCell ? pockets_.coversOf(frame.bit, t)
+                                      : pockets_.placementsAt(frame.bit, t);
+            while (frame.index < list.size()) {
+                const Board& mask = list.from[frame.index++];
+                if (mask.intersects(frame.filled)) continue;
+                next = frame.filled | mask;
+                if (livesOn(next, mask, t)) {
+                    type = t;
+                    return true;
+                }
             }
         }
+        return false;
+    }
+
+    bool livesOn(const Board& next, const Board& mask, int type) {
+        --remaining_[type];
+        bool dead = (deadEnds_ && deadEnds_->knownDead(pockets_.all().andNot(next).words.data(),
+                                                       Words, shapesLeft_ - formCode_[type])) ||
+                    pockets_.deadAround(next, mask);
+        ++remaining_[type];
+        return !dead;
+    }
+
+    void leave() {
+        Frame frame = frames_.back();
+        frames_.pop_back();
+        if (!frame.found && deadEnds_ && !stop_)
+            deadEnds_->noteDead(pockets_.all().andNot(frame.filled).words.data(), Words,
+                                shapesLeft_);
+        if (frame.found && !frames_.empty()) frames_.back().found = true;
+        if (frame.byMove) undoMove();
+    }
+
+    void undoMove() {
+        int type = stack_.back().type;
+        ++remaining_[type];
+        if (deadEnds_) shapesLeft_ += formCode_[type];
+        stack_.pop_back();
     }
 
     Board transformed(const Board& mask, int symmetry) const {
@@ -153,7 +210,7 @@ template <int Words> class CoverSearch {
     }
 
     void recordSolution() {
-        if (mode_ == CoverMode::FirstOnly) {
+        if (mode_ == CoverMode::FirstOnly || mode_ == CoverMode::AnyCovering) {
             stop_ = true;
             keepFirstSolution();
         }
@@ -189,8 +246,8 @@ template <int Words> class CoverSearch {
     // each with the symmetries that map it onto itself.
     std::vector<std::pair<Board, std::vector<int>>> placementClasses(int type) const {
         std::vector<std::pair<Board, std::vector<int>>> classes;
-        for (const auto& byType : placements_)
-            for (const Board& mask : byType[type]) {
+        for (int bit = 0; bit < problem_.bitCount; ++bit)
+            for (const Board& mask : pockets_.placementsAt(bit, type)) {
                 std::vector<int> fixing;
                 bool smallest = true;
                 for (int g = 1; g < int(problem_.symmetryBits.size()) && smallest; ++g) {
@@ -215,28 +272,23 @@ template <int Words> class CoverSearch {
         return best;
     }
 
-    // Every covering class holds the pinned piece at exactly one class representative; where
-    // that placement is itself symmetric, the coverings are compared under its symmetries.
-    void searchWithPinnedPiece(int type) {
-        remaining_[type] = 0;
-        for (const auto& [mask, fixing] : placementClasses(type)) {
-            checkedSymmetries_ = fixing;
-            stack_.assign(1, Move{type, mask});
-            Board filled = blocked_ | mask;
-            if (!hasDeadPocket(filled, mask)) search(filled);
-            if (stop_) return;
-        }
-    }
-
     const CoverProblem& problem_;
     CoverMode mode_;
     uint64_t nodeBudget_;
-    const std::atomic<bool>* cancel_;
-    Board all_, blocked_, notFirstInLine_, notLastInLine_;
-    std::vector<std::vector<std::vector<Board>>> placements_;
     std::vector<int> remaining_;
+    PocketCheck<Words> pockets_;
+    DeadEnds* deadEnds_ = nullptr;
+    std::vector<uint64_t> formCode_;
+    uint64_t shapesLeft_ = 0; // the table's key for remaining_
+    int pinned_ = -1;
+    std::vector<std::pair<Board, std::vector<int>>> pinnedClasses_;
+    size_t rootsStarted_ = 0;
+    std::vector<Frame> frames_;
     std::vector<Move> stack_;
     std::vector<int> checkedSymmetries_;
     bool stop_ = false;
+    // The first covering in order is found by going down in order only into boards a probe (a
+    // search in the quickest order) has shown to lead to a covering.
+    bool guided_ = false;
     CoverResult result_;
 };

@@ -25,6 +25,10 @@ Shape normalizeShape(Shape shape) {
 }
 
 std::vector<Shape> shapeOrientations(const Shape& shape) {
+    // The searches of a hint ask for the same few shapes again and again.
+    thread_local std::vector<std::pair<Shape, std::vector<Shape>>> known;
+    for (const auto& [asked, orientations] : known)
+        if (asked == shape) return orientations;
     std::vector<Shape> orientations;
     for (int symmetry = 0; symmetry < 8; ++symmetry) {
         Shape turned;
@@ -34,6 +38,7 @@ std::vector<Shape> shapeOrientations(const Shape& shape) {
         if (std::find(orientations.begin(), orientations.end(), turned) == orientations.end())
             orientations.push_back(turned);
     }
+    if (known.size() < 64) known.push_back({shape, orientations});
     return orientations;
 }
 

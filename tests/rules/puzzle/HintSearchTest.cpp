@@ -7,7 +7,6 @@
 
 #include "PuzzleBoardPicture.h"
 #include "puzzle/HintSearch.h"
-#include "puzzle/HintWorker.h"
 #include "puzzle/ShapeMoves.h"
 #include "puzzle/SolvedTest.h"
 #include "puzzle/solver/ExactCover.h"
@@ -193,22 +192,37 @@ TEST(HintSearch, WhileCarryingTheShapeCountsAsBackWhereItWasPickedUp) {
 } // namespace
 
 namespace {
-// The search on its own thread gives the same answer, and a cancelled one leaves at once.
-TEST(HintWorker, AnswersAsTheSearchDoesAndCanBeCancelled) {
-    BoardCells board;
-    loadRoom(36, board);
-    HintPlan plan, workerPlan;
-    Hint expected = nextHint(plan, board, 36, PlayMemory{});
-    HintWorker worker;
-    worker.ask(HintPlan{}, board, 36, PlayMemory{}, std::chrono::microseconds(0));
-    Hint hint;
-    while (!worker.take(hint, workerPlan))
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_FALSE(worker.busy());
-    EXPECT_EQ(hint.place.shape, expected.place.shape);
-    EXPECT_EQ(workerPlan.covering.size(), plan.covering.size());
-    worker.ask(HintPlan{}, board, 36, PlayMemory{}, std::chrono::microseconds(0));
-    worker.cancel();
-    EXPECT_FALSE(worker.take(hint, workerPlan));
+// A question answers the same, after the same nodes, however its search is sliced: a frame's
+// budget, one node at a time, or all at once.
+TEST(HintQuestion, SlicesOfAnySizeGiveTheSameAnswerAfterTheSameNodes) {
+    struct Board {
+        const char* name;
+        BoardCells cells;
+        int room;
+        PlayMemory memory;
+    };
+    std::vector<Board> boards(2);
+    boards[0].name = "room 36 as it starts";
+    loadRoom(36, boards[0].cells);
+    boards[0].room = 36;
+    boards[1].name = "no way on";
+    clearBoard(boards[1].cells);
+    paintLayer(boards[1].cells, boardLayer, stuckCases[1].rows);
+    boards[1].memory.dropOrder = stuckCases[1].dropOrder;
+    for (const Board& board : boards) {
+        HintPlan plan;
+        Hint whole = nextHint(plan, board.cells, board.room, board.memory);
+        for (uint64_t slice : {uint64_t(1), uint64_t(5), hintNodesPerFrame}) {
+            SCOPED_TRACE(std::string(board.name) + ", slices of " + std::to_string(slice));
+            HintQuestion question(HintPlan{}, board.cells, board.room, board.memory);
+            while (!question.step(slice)) {
+            }
+            EXPECT_EQ(question.hint().kind, whole.kind);
+            EXPECT_EQ(question.hint().place.shape, whole.place.shape);
+            EXPECT_EQ(question.hint().searchNodes, whole.searchNodes);
+            EXPECT_EQ(question.plan().covering.size(), plan.covering.size());
+        }
+    }
 }
+
 } // namespace
