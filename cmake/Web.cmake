@@ -25,14 +25,15 @@ function(pentacoveWebLink target)
   set(preload)
   foreach(part graphics sounds music levels icons font.ttf)
     if(EXISTS ${data}/${part})
-      list(APPEND preload --preload-file ${data}/${part}@/data/${part})
+      list(APPEND preload "SHELL:--preload-file ${data}/${part}@/data/${part}")
     endif()
   endforeach()
   target_link_options(${target} PRIVATE
     -sASYNCIFY -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sINVOKE_RUN=0
     -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
     "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','ENV']"
-    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
-    --pre-js ${CMAKE_SOURCE_DIR}/tools/web/pre.js ${preload})
+    # SDL 2's audio calls these two page functions (a file: CMake would mangle their `$`).
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/tools/web/library-funcs.json
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/tools/web/pre.js" ${preload})
   set_target_properties(${target} PROPERTIES SUFFIX .js LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/pre.js)
 endfunction()

@@ -15,7 +15,7 @@ CFLAGS="-O2 -g0"
 
 sources=$("$here/fetch-sources.sh")
 key=$( { cat "$root/third_party/manifest" "$root"/third_party/patches/* "$0" "$here"/libs/*;
-  emcc --version | head -1; echo "$CFLAGS"; } | sha256sum | cut -c1-16)
+  emcc --version 2>/dev/null | sed -n 1p; echo "$CFLAGS"; } | sha256sum | cut -c1-16)
 prefix=$cache/libs/$key
 if [ -f "$prefix/complete" ]; then
   echo "$prefix"
