@@ -10,6 +10,9 @@ Module.preRun.push(function () {
   ENV.XDG_DATA_HOME = '/player/data';
   // The software renderer draws into a 2D canvas: the same pixels as the desktop, read back.
   ENV.SDL_RENDER_DRIVER = 'software';
+  // The C library here starts with umask 0777, so that a file the game creates could not be
+  // read again; a process on a desktop starts with 022.
+  addOnPreMain(function () { _umask(0o022); });
   FS.mkdir('/player');
   FS.mount(IDBFS, {}, '/player');
   addRunDependency('player-files');

@@ -7,10 +7,13 @@
    the same road, line for line.
 3. A setting changed in the options screen is kept across a reload (the browser storage).
 Screenshots go to the output folder given (default build-web/test-web)."""
+import base64
 import functools
+import io
 import http.server
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -19,14 +22,19 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser  # noqa: E402
+from PIL import Image  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 ROOM_1_LOADED = "File load Success:./levels/level1.lev"
 
 
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
 def serve(folder):
-    handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=folder)
-    handler.log_message = lambda *args: None
+    handler = functools.partial(QuietHandler, directory=folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
@@ -58,8 +66,9 @@ def desktop_road(replay, until):
         env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", HOME=home,
                    XDG_CONFIG_HOME=home + "/config", XDG_DATA_HOME=home + "/data")
         game = os.path.join(ROOT, "build", "game")
+        # A copy, so that the game does not run in place and keeps its files in `home`.
         exe = os.path.join(home, "pentacove")
-        os.symlink(os.path.join(game, "pentacove"), exe)
+        shutil.copy(os.path.join(game, "pentacove"), exe)
         process = subprocess.Popen(["stdbuf", "-oL", exe, "--data", game, "--replay", replay,
                                     "--scale", "1", "--window"], stdout=subprocess.PIPE, text=True,
                                    env=env)
@@ -73,6 +82,49 @@ def desktop_road(replay, until):
         return lines
 
 
+def canvas(browser):
+    """The game's 320x240 canvas as the page shows it, as an RGB picture."""
+    url = browser.evaluate("document.getElementById('canvas').toDataURL('image/png')")
+    return Image.open(io.BytesIO(base64.b64decode(url.split(",", 1)[1]))).convert("RGB")
+
+
+def desktop_shot(name):
+    return Image.open(os.path.join(ROOT, "build", "screenshots", name + ".png")).convert("RGB")
+
+
+def rgb565(picture):
+    """The game's own 16-bit pixels of a picture. The page's canvas and the desktop's
+    screenshots widen them to 8 bits a channel in two ways that differ by one in some values
+    (green 23 of 63 is 92 on the page, 93 in the screenshot): the 16-bit values are the game's."""
+    red, green, blue = picture.split()
+    return Image.merge("RGB", (red.point(lambda v: v >> 3), green.point(lambda v: v >> 2),
+                               blue.point(lambda v: v >> 3))).tobytes()
+
+
+def wait_for_picture(browser, wanted, seconds, out, name):
+    """Waits until the canvas shows `wanted` pixel for pixel; keeps the last canvas seen."""
+    deadline = time.time() + seconds
+    while True:
+        seen = canvas(browser)
+        if rgb565(seen) == rgb565(wanted):
+            seen.save(os.path.join(out, name + ".png"))
+            return seen
+        if time.time() > deadline:
+            seen.save(os.path.join(out, name + "-seen.png"))
+            wanted.save(os.path.join(out, name + "-wanted.png"))
+            raise AssertionError(f"the canvas never showed {name} (see {out})")
+        browser.pump(0.05)
+
+
+def start_game(browser, url, road=None):
+    """Opens the page and starts the game with a click, playing `road` (presses) if given."""
+    open_page(browser, url)
+    if road is not None:
+        browser.evaluate("Module.FS.writeFile('/road.replay', %s)" % json.dumps(road))
+        browser.evaluate("window.pentacoveArguments = ['--replay', '/road.replay']")
+    browser.click(500, 400)
+
+
 def test_title(browser, url, out):
     load = open_page(browser, url)
     browser.screenshot(os.path.join(out, "plate.png"))
@@ -81,20 +133,17 @@ def test_title(browser, url, out):
     if not browser.wait_for(CANVAS_INKED, 30):
         raise AssertionError("no picture after the click: %s" % browser.exceptions)
     first_picture = time.time() - clicked
-    browser.pump(6)
-    browser.screenshot(os.path.join(out, "after-click.png"))
-    print(f"page ready in {load:.2f} s, first picture {first_picture:.2f} s after the click")
-    return game_lines(browser)
+    wait_for_picture(browser, desktop_shot("title"), 20, out, "title")
+    browser.screenshot(os.path.join(out, "title-page.png"))
+    print(f"page ready {load:.2f} s after loading started; first picture {first_picture:.2f} s "
+          "after the click")
 
 
 def test_road(browser, url, out):
     replay = os.path.join(ROOT, "tests", "e2e", "expected", "full-game.replay")
     expected = desktop_road(replay, ROOM_1_LOADED)
-    open_page(browser, url)
     with open(replay) as text:
-        browser.evaluate("Module.FS.writeFile('/road.replay', %s)" % json.dumps(text.read()))
-    browser.evaluate("window.pentacoveArguments = ['--replay', '/road.replay']")
-    browser.click(500, 400)
+        start_game(browser, url, text.read())
     deadline = time.time() + 300
     while ROOM_1_LOADED not in game_lines(browser) and time.time() < deadline and not browser.exceptions:
         browser.pump(1)
@@ -107,13 +156,43 @@ def test_road(browser, url, out):
     print(f"road into room 1: {len(lines)} console lines as on the desktop")
 
 
+# From the title into the options screen (Down, Down, A); then sound switched off (A) and back
+# to the title (B), which saves the settings.
+INTO_OPTIONS = "37 4 down\n37 4 up\n38 4 down\n38 4 up\n39 12 down\n39 12 up\n"
+SOUND_OFF_AND_BACK = "100 12 down\n100 12 up\n130 13 down\n130 13 up\n"
+SETTINGS = "/player/config/pentacove/settings.dat"
+
+
+def test_settings_kept(browser, url, out):
+    start_game(browser, url, INTO_OPTIONS + SOUND_OFF_AND_BACK)
+    browser.evaluate("Module.playerFilesSaved = () => { window.playerFilesSaved = true; }")
+    default = wait_for_picture(browser, desktop_shot("options"), 20, out, "options")
+    deadline = time.time() + 10
+    while rgb565(canvas(browser)) == rgb565(default) and time.time() < deadline:
+        browser.pump(0.05)
+    browser.pump(0.3)
+    sound_off = canvas(browser)
+    sound_off.save(os.path.join(out, "options-sound-off.png"))
+    if rgb565(sound_off) == rgb565(default):
+        raise AssertionError("the options screen did not change")
+    if not browser.wait_for("window.playerFilesSaved === true", 20):
+        raise AssertionError("the settings were not saved to the browser storage")
+    saved = browser.evaluate(f"Array.from(Module.FS.readFile('{SETTINGS}'))")
+    start_game(browser, url, INTO_OPTIONS)
+    kept = browser.evaluate(f"Array.from(Module.FS.readFile('{SETTINGS}'))")
+    if kept != saved:
+        raise AssertionError("settings.dat came back different after the reload")
+    wait_for_picture(browser, sound_off, 20, out, "options-after-reload")
+    print("settings kept across a reload: the options screen shows sound off again")
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build-web", "test-web")
     os.makedirs(out, exist_ok=True)
     server = serve(os.path.join(ROOT, "dist", "web"))
     url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
     failures = 0
-    for test in (test_title, test_road):
+    for test in (test_title, test_road, test_settings_kept):
         browser = Browser()
         started = time.time()
         try:
