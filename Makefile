@@ -73,9 +73,11 @@ web:
 	@bash tools/install-deps.sh --web
 	BUILD=$(BUILD) JOBS=$(JOBS) bash tools/web/build-game.sh
 
-# dist/web played in a headless Chromium against the desktop game (tools/web/test-web.py).
+# dist/web played in a headless Chromium against the desktop game (tools/web/test-web.py): its
+# standard output on the same road, and the screenshots its end-to-end replays take.
 test-web: web
-	cmake --build $(BUILD) --target pentacove -j $(JOBS)
+	cmake --build $(BUILD) --target pentacove test_e2e -j $(JOBS)
+	cd $(BUILD) && ctest -R '^e2e$$' --output-on-failure
 	/usr/bin/python3 tools/web/test-web.py $(BUILD)-web/test-web
 
 clean:

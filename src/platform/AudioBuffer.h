@@ -5,6 +5,6 @@
 // A browser's audio node takes only powers of two from 256 to 16384.
 constexpr int mixerBufferSamples = 1024;
 #else
-// The console's own buffer: short, so a sound starts on the frame that asks for it.
+// The game's own buffer, as on the console.
 constexpr int mixerBufferSamples = 64;
 #endif
