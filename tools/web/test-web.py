@@ -4,7 +4,8 @@
 1. The page loads, shows its plate, and the first click starts the game: the title appears.
 2. The recorded road from the intro into room 1 (the first part of the full-game replay) played
    by the game's --replay option: the console's lines are the desktop game's standard output on
-   the same road, line for line.
+   the same road, line for line, and the pictures the desktop's replay test saved on that road
+   (intro, title, story, first walk, room 1) are among the pictures the page presented.
 3. A setting changed in the options screen is kept across a reload (the browser storage).
 Screenshots go to the output folder given (default build-web/test-web)."""
 import base64
@@ -26,6 +27,8 @@ from PIL import Image  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 ROOM_1_LOADED = "File load Success:./levels/level1.lev"
+# The desktop's end-to-end replay takes these screenshots on the same road (build/screenshots).
+ROAD_SHOTS = ("intro-wipe", "intro-logo", "title", "story", "first-walk", "room-1-start")
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -43,6 +46,8 @@ def serve(folder):
 def open_page(browser, url):
     browser.call("Emulation.setDeviceMetricsOverride", width=1000, height=800,
                  deviceScaleFactor=1, mobile=False)
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "watch-canvas.js")) as js:
+        browser.call("Page.addScriptToEvaluateOnNewDocument", source=js.read())
     started = time.time()
     browser.call("Page.navigate", url=url)
     if not browser.wait_for("window.pentacoveReady === true", 60):
@@ -101,6 +106,10 @@ def rgb565(picture):
                                blue.point(lambda v: v >> 3))).tobytes()
 
 
+def rgb565_values(picture):
+    return ((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3) for r, g, b in picture.getdata())
+
+
 def wait_for_picture(browser, wanted, seconds, out, name):
     """Waits until the canvas shows `wanted` pixel for pixel; keeps the last canvas seen."""
     deadline = time.time() + seconds
@@ -116,9 +125,14 @@ def wait_for_picture(browser, wanted, seconds, out, name):
         browser.pump(0.05)
 
 
-def start_game(browser, url, road=None):
-    """Opens the page and starts the game with a click, playing `road` (presses) if given."""
+def start_game(browser, url, road=None, shots=()):
+    """Opens the page and starts the game with a click, playing `road` (presses) if given and
+    watching for the desktop's screenshots `shots` among the pictures the game presents."""
     open_page(browser, url)
+    for name in shots:
+        values = list(rgb565_values(desktop_shot(name)))
+        browser.evaluate("window.wantedPictures[%s] = new Uint16Array(%s)"
+                         % (json.dumps(name), json.dumps(values)))
     if road is not None:
         browser.evaluate("Module.FS.writeFile('/road.replay', %s)" % json.dumps(road))
         browser.evaluate("window.pentacoveArguments = ['--replay', '/road.replay']")
@@ -143,11 +157,16 @@ def test_road(browser, url, out):
     replay = os.path.join(ROOT, "tests", "e2e", "expected", "full-game.replay")
     expected = desktop_road(replay, ROOM_1_LOADED)
     with open(replay) as text:
-        start_game(browser, url, text.read())
+        start_game(browser, url, text.read(), ROAD_SHOTS)
     deadline = time.time() + 300
     while ROOM_1_LOADED not in game_lines(browser) and time.time() < deadline and not browser.exceptions:
-        browser.pump(1)
+        browser.pump(0.05)
+    browser.pump(2)
     browser.screenshot(os.path.join(out, "room-1.png"))
+    shown = browser.evaluate("window.picturesShown")
+    missed = [name for name in ROAD_SHOTS if not shown.get(name)]
+    if missed:
+        raise AssertionError("the page never showed the desktop's " + ", ".join(missed))
     lines = game_lines(browser)
     lines = lines[: lines.index(ROOM_1_LOADED) + 1] if ROOM_1_LOADED in lines else lines
     if lines != expected:
