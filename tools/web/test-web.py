@@ -6,7 +6,8 @@
    by the game's --replay option: the console's lines are the desktop game's standard output on
    the same road, line for line, and the pictures the desktop's replay test saved on that road
    (intro, title, story, first walk, room 1) are among the pictures the page presented.
-3. A setting changed in the options screen is kept across a reload (the browser storage).
+3. A lost focus pauses the game (the desktop's pause panel) and a key goes on.
+4. A setting changed in the options screen is kept across a reload (the browser storage).
 Screenshots go to the output folder given (default build-web/test-web)."""
 import base64
 import functools
@@ -153,6 +154,25 @@ def test_title(browser, url, out):
           "after the click")
 
 
+def test_pause_on_focus_loss(browser, url, out):
+    start_game(browser, url)
+    title = wait_for_picture(browser, desktop_shot("title"), 20, out, "title")
+    browser.evaluate("window.dispatchEvent(new Event('blur'))")
+    deadline = time.time() + 5
+    while rgb565(canvas(browser)) == rgb565(title) and time.time() < deadline:
+        browser.pump(0.05)
+    browser.pump(1)
+    paused = canvas(browser)
+    paused.save(os.path.join(out, "paused.png"))
+    if rgb565(paused) == rgb565(title):
+        raise AssertionError("a lost focus did not pause the game")
+    for kind in ("keyDown", "keyUp"):
+        browser.call("Input.dispatchKeyEvent", type=kind, key="x", code="KeyX",
+                     windowsVirtualKeyCode=88, text="x" if kind == "keyDown" else "")
+    wait_for_picture(browser, title, 5, out, "title-again")
+    print("a lost focus pauses the game; a key goes on")
+
+
 def test_road(browser, url, out):
     replay = os.path.join(ROOT, "tests", "e2e", "expected", "full-game.replay")
     expected = desktop_road(replay, ROOM_1_LOADED)
@@ -211,7 +231,7 @@ def main():
     server = serve(os.path.join(ROOT, "dist", "web"))
     url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
     failures = 0
-    for test in (test_title, test_road, test_settings_kept):
+    for test in (test_title, test_pause_on_focus_loss, test_road, test_settings_kept):
         browser = Browser()
         started = time.time()
         try:
