@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 # The version of the package being built (debian/changelog matches CMake's project version).
 VERSION = $(shell dpkg-parsechangelog -S Version 2>/dev/null)
 
-.PHONY: format-check format deps build play test test-sanitize test-armhf fuzz bench install deb clean
+.PHONY: format-check format deps build play test test-sanitize test-armhf fuzz bench install deb web test-web clean
 
 # Every tracked C++ file as the project's .clang-format lays it out (CI fails on a difference).
 format-check:
@@ -66,5 +66,19 @@ deb: deps
 	debian/rules clean >/dev/null
 	lintian --fail-on error,warning dist/pentacove_*.deb
 
+# The game for the browser in dist/web: its libraries built for WebAssembly from checked sources
+# (cached in ~/.cache/pentacove-web), the game compiled in $(BUILD)-web, the content of $(BUILD).
+# Serve the folder with any static file server: python3 -m http.server -d dist/web
+web:
+	@bash tools/install-deps.sh --web
+	BUILD=$(BUILD) JOBS=$(JOBS) bash tools/web/build-game.sh
+
+# dist/web played in a headless Chromium against the desktop game (tools/web/test-web.py): its
+# standard output on the same road, and the screenshots its end-to-end replays take.
+test-web: web
+	cmake --build $(BUILD) --target pentacove test_e2e -j $(JOBS)
+	cd $(BUILD) && ctest -R '^e2e$$' --output-on-failure
+	/usr/bin/python3 tools/web/test-web.py $(BUILD)-web/test-web
+
 clean:
-	rm -rf $(BUILD) dist
+	rm -rf $(BUILD) $(BUILD)-web dist

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its content tools and its tests need, only when missing.
 # With --armhf, also the cross toolchain, qemu and the armhf libraries of `make test-armhf`;
-# with --bench, also what the benchmarks need.
+# with --bench, also what the benchmarks need; with --web, the browser build's compiler and the
+# headless browser of its tests.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
@@ -28,6 +29,9 @@ if [ "${1:-}" = "--armhf" ]; then
 fi
 # `--bench` adds what only the benchmarks need: an X server for the window benchmark.
 [ "${1:-}" = "--bench" ] && packages+=(xvfb)
+# `--web` adds Debian's emscripten (the wasm compiler), the headless browser the page is tested in
+# and the DevTools client that drives it; apt-get (already there) downloads the library sources.
+[ "${1:-}" = "--web" ] && packages+=(emscripten chromium python3-websocket xz-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -13,6 +13,7 @@
 #include "app/TextCache.h"
 #include "desktop/files/CommandLine.h"
 #include "desktop/overlays/Overlays.h"
+#include "platform/AudioBuffer.h"
 #include "platform/Clock.h"
 #include "platform/DisplayLoss.h"
 #include "platform/Frame.h"
@@ -94,7 +95,7 @@ bool startDisplayAndPad() {
 }
 
 void startAudio(const StartOptions& options) {
-    if (options.audioFails || Mix_OpenAudio(11025, AUDIO_S16LSB, 2, 64) < 0) {
+    if (options.audioFails || Mix_OpenAudio(11025, AUDIO_S16LSB, 2, mixerBufferSamples) < 0) {
         gameContext.audioAvailable = false;
         printf("Failed to initialise sound!\n");
         printf("%s\n", SDL_GetError());

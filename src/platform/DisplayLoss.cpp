@@ -2,6 +2,7 @@
 // audio thread still runs; its last-chance handler lets the game close audio and save first.
 #include "platform/DisplayLoss.h"
 
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
 
 namespace {
@@ -27,3 +28,7 @@ void watchForDisplayLoss(void (*onLost)()) {
     }
     dlclose(x11);
 }
+#else
+// A page has no X connection to lose, and loads no libraries.
+void watchForDisplayLoss(void (*)()) {}
+#endif

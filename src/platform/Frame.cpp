@@ -3,6 +3,10 @@
 
 #include "platform/Clock.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace {
 int frameCounter = 0;
 bool pacing = true;
@@ -15,12 +19,21 @@ void waitForFramePeriod() {
     if (elapsed < static_cast<Uint32>(framePeriodMs)) SDL_Delay(framePeriodMs - elapsed);
     lastFrameTicks = SDL_GetTicks();
 }
+
+// In a browser the game runs between the page's own turns: every frame gives the page one
+// turn, a late frame and an unpaced one too, or the page stops drawing and answering.
+void endFrame() {
+#ifdef __EMSCRIPTEN__
+    emscripten_sleep(0);
+#endif
+    if (pacing) waitForFramePeriod();
+}
 } // namespace
 
 void platformFrameDone() {
     int frame = frameCounter++;
     if (frameObserver) frameObserver(frame);
-    if (pacing) waitForFramePeriod();
+    endFrame();
 }
 
 int presentedFrames() {

@@ -1,0 +1,39 @@
+# The browser build (emcmake): the game's libraries come from the prefix that
+# tools/web/build-libs.sh made, in place of the system's SDL found through pkg-config, and the
+# game links to script, wasm and data files that tools/web/build-game.sh puts beside its page.
+set(PENTACOVE_WEB_LIBS "" CACHE PATH "Prefix of the WebAssembly libraries (tools/web/build-libs.sh)")
+set(PENTACOVE_WEB_DATA "" CACHE PATH "The content to preload: the desktop build's run directory")
+if(NOT EXISTS ${PENTACOVE_WEB_LIBS}/complete)
+  message(FATAL_ERROR "PENTACOVE_WEB_LIBS: no built libraries in '${PENTACOVE_WEB_LIBS}'")
+endif()
+
+# Plain include directories, not system ones: they must come before emscripten's own
+# JavaScript SDL 1.2 headers in its sysroot.
+add_library(pentacove_web_sdl INTERFACE)
+target_include_directories(pentacove_web_sdl INTERFACE
+  ${PENTACOVE_WEB_LIBS}/include ${PENTACOVE_WEB_LIBS}/include/SDL)
+foreach(lib SDL_ttf SDL_image SDL_mixer freetype png z vorbis ogg SDL SDL2)
+  target_link_libraries(pentacove_web_sdl INTERFACE ${PENTACOVE_WEB_LIBS}/lib/lib${lib}.a)
+endforeach()
+add_library(PkgConfig::SDL ALIAS pentacove_web_sdl)
+
+# The game's link: a blocking main loop that yields to the page through ASYNCIFY, memory that
+# grows, the browser storage (IDBFS) for player files, the content preloaded at /data, and the
+# page's own script before the game's (tools/web/pre.js).
+function(pentacoveWebLink target)
+  set(data ${PENTACOVE_WEB_DATA})
+  set(preload)
+  foreach(part graphics sounds music levels icons font.ttf)
+    if(EXISTS ${data}/${part})
+      list(APPEND preload "SHELL:--preload-file ${data}/${part}@/data/${part}")
+    endif()
+  endforeach()
+  target_link_options(${target} PRIVATE
+    -sASYNCIFY -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sINVOKE_RUN=0
+    -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
+    -sEXPORTED_FUNCTIONS=_main,_umask "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','ENV']"
+    # SDL 2's audio calls these two page functions (a file: CMake would mangle their `$`).
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/tools/web/library-funcs.json
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/tools/web/pre.js" ${preload})
+  set_target_properties(${target} PROPERTIES SUFFIX .js LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/pre.js)
+endfunction()

@@ -1,0 +1,253 @@
+#!/usr/bin/python3
+"""The browser build's tests: dist/web served on 127.0.0.1 and played in a headless Chromium.
+
+1. The page loads, shows its plate, and the first click starts the game: the title appears.
+2. The recorded road from the intro into room 1 (the first part of the full-game replay) played
+   by the game's --replay option: the console's lines are the desktop game's standard output on
+   the same road, line for line, and the pictures the desktop's replay test saved on that road
+   (intro, title, story, first walk, room 1) are among the pictures the page presented.
+3. A lost focus pauses the game (the desktop's pause panel) and a key goes on.
+4. A setting changed in the options screen is kept across a reload (the browser storage).
+Screenshots go to the output folder given (default build-web/test-web)."""
+import base64
+import functools
+import io
+import http.server
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cdp import Browser  # noqa: E402
+from PIL import Image  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+ROOM_1_LOADED = "File load Success:./levels/level1.lev"
+# The desktop's end-to-end replay takes these screenshots on the same road (build/screenshots).
+ROAD_SHOTS = ("intro-wipe", "intro-logo", "title", "story", "first-walk", "room-1-start")
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder):
+    handler = functools.partial(QuietHandler, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def open_page(browser, url):
+    browser.call("Emulation.setDeviceMetricsOverride", width=1000, height=800,
+                 deviceScaleFactor=1, mobile=False)
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "watch-canvas.js")) as js:
+        browser.call("Page.addScriptToEvaluateOnNewDocument", source=js.read())
+    started = time.time()
+    browser.call("Page.navigate", url=url)
+    if not browser.wait_for("window.pentacoveReady === true", 60):
+        raise AssertionError("the page did not get ready: %s" % browser.exceptions)
+    return time.time() - started
+
+
+CANVAS_INKED = """(() => { const c = document.getElementById('canvas');
+  const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  for (let i = 0; i < d.length; i += 4) if (d[i] || d[i + 1] || d[i + 2]) return true;
+  return false; })()"""
+
+
+def game_lines(browser):
+    return [text for kind, text in browser.console if kind == "log"]
+
+
+def desktop_road(replay, until):
+    """The desktop game's standard output on the same road, up to the line `until`."""
+    with tempfile.TemporaryDirectory() as home:
+        env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", HOME=home,
+                   XDG_CONFIG_HOME=home + "/config", XDG_DATA_HOME=home + "/data")
+        game = os.path.join(ROOT, "build", "game")
+        # A copy, so that the game does not run in place and keeps its files in `home`.
+        exe = os.path.join(home, "pentacove")
+        shutil.copy(os.path.join(game, "pentacove"), exe)
+        process = subprocess.Popen(["stdbuf", "-oL", exe, "--data", game, "--replay", replay,
+                                    "--scale", "1", "--window"], stdout=subprocess.PIPE, text=True,
+                                   env=env)
+        lines = []
+        for line in process.stdout:
+            lines.append(line.rstrip("\n"))
+            if line.rstrip("\n") == until:
+                break
+        process.kill()
+        process.wait()
+        return lines
+
+
+def canvas(browser):
+    """The game's 320x240 canvas as the page shows it, as an RGB picture."""
+    url = browser.evaluate("document.getElementById('canvas').toDataURL('image/png')")
+    return Image.open(io.BytesIO(base64.b64decode(url.split(",", 1)[1]))).convert("RGB")
+
+
+def desktop_shot(name):
+    return Image.open(os.path.join(ROOT, "build", "screenshots", name + ".png")).convert("RGB")
+
+
+def rgb565(picture):
+    """The game's own 16-bit pixels of a picture. The page's canvas and the desktop's
+    screenshots widen them to 8 bits a channel in two ways that differ by one in some values
+    (green 23 of 63 is 92 on the page, 93 in the screenshot): the 16-bit values are the game's."""
+    red, green, blue = picture.split()
+    return Image.merge("RGB", (red.point(lambda v: v >> 3), green.point(lambda v: v >> 2),
+                               blue.point(lambda v: v >> 3))).tobytes()
+
+
+def rgb565_values(picture):
+    return ((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3) for r, g, b in picture.getdata())
+
+
+def wait_for_picture(browser, wanted, seconds, out, name):
+    """Waits until the canvas shows `wanted` pixel for pixel; keeps the last canvas seen."""
+    deadline = time.time() + seconds
+    while True:
+        seen = canvas(browser)
+        if rgb565(seen) == rgb565(wanted):
+            seen.save(os.path.join(out, name + ".png"))
+            return seen
+        if time.time() > deadline:
+            seen.save(os.path.join(out, name + "-seen.png"))
+            wanted.save(os.path.join(out, name + "-wanted.png"))
+            raise AssertionError(f"the canvas never showed {name} (see {out})")
+        browser.pump(0.05)
+
+
+def start_game(browser, url, road=None, shots=()):
+    """Opens the page and starts the game with a click, playing `road` (presses) if given and
+    watching for the desktop's screenshots `shots` among the pictures the game presents."""
+    open_page(browser, url)
+    for name in shots:
+        values = list(rgb565_values(desktop_shot(name)))
+        browser.evaluate("window.wantedPictures[%s] = new Uint16Array(%s)"
+                         % (json.dumps(name), json.dumps(values)))
+    if road is not None:
+        browser.evaluate("Module.FS.writeFile('/road.replay', %s)" % json.dumps(road))
+        browser.evaluate("window.pentacoveArguments = ['--replay', '/road.replay']")
+    browser.click(500, 400)
+
+
+def test_title(browser, url, out):
+    load = open_page(browser, url)
+    browser.screenshot(os.path.join(out, "plate.png"))
+    clicked = time.time()
+    browser.click(500, 400)
+    if not browser.wait_for(CANVAS_INKED, 30):
+        raise AssertionError("no picture after the click: %s" % browser.exceptions)
+    first_picture = time.time() - clicked
+    wait_for_picture(browser, desktop_shot("title"), 20, out, "title")
+    browser.screenshot(os.path.join(out, "title-page.png"))
+    print(f"page ready {load:.2f} s after loading started; first picture {first_picture:.2f} s "
+          "after the click")
+
+
+def test_pause_on_focus_loss(browser, url, out):
+    start_game(browser, url)
+    title = wait_for_picture(browser, desktop_shot("title"), 20, out, "title")
+    browser.evaluate("window.dispatchEvent(new Event('blur'))")
+    deadline = time.time() + 5
+    while rgb565(canvas(browser)) == rgb565(title) and time.time() < deadline:
+        browser.pump(0.05)
+    browser.pump(1)
+    paused = canvas(browser)
+    paused.save(os.path.join(out, "paused.png"))
+    if rgb565(paused) == rgb565(title):
+        raise AssertionError("a lost focus did not pause the game")
+    for kind in ("keyDown", "keyUp"):
+        browser.call("Input.dispatchKeyEvent", type=kind, key="x", code="KeyX",
+                     windowsVirtualKeyCode=88, text="x" if kind == "keyDown" else "")
+    wait_for_picture(browser, title, 5, out, "title-again")
+    print("a lost focus pauses the game; a key goes on")
+
+
+def test_road(browser, url, out):
+    replay = os.path.join(ROOT, "tests", "e2e", "expected", "full-game.replay")
+    expected = desktop_road(replay, ROOM_1_LOADED)
+    with open(replay) as text:
+        start_game(browser, url, text.read(), ROAD_SHOTS)
+    deadline = time.time() + 300
+    while ROOM_1_LOADED not in game_lines(browser) and time.time() < deadline and not browser.exceptions:
+        browser.pump(0.05)
+    browser.pump(2)
+    browser.screenshot(os.path.join(out, "room-1.png"))
+    shown = browser.evaluate("window.picturesShown")
+    missed = [name for name in ROAD_SHOTS if not shown.get(name)]
+    if missed:
+        raise AssertionError("the page never showed the desktop's " + ", ".join(missed))
+    lines = game_lines(browser)
+    lines = lines[: lines.index(ROOM_1_LOADED) + 1] if ROOM_1_LOADED in lines else lines
+    if lines != expected:
+        raise AssertionError("console differs from the desktop's standard output:\n%s\n---\n%s"
+                             % ("\n".join(lines), "\n".join(expected)))
+    print(f"road into room 1: {len(lines)} console lines as on the desktop")
+
+
+# From the title into the options screen (Down, Down, A); then sound switched off (A) and back
+# to the title (B), which saves the settings.
+INTO_OPTIONS = "37 4 down\n37 4 up\n38 4 down\n38 4 up\n39 12 down\n39 12 up\n"
+SOUND_OFF_AND_BACK = "100 12 down\n100 12 up\n130 13 down\n130 13 up\n"
+SETTINGS = "/player/config/pentacove/settings.dat"
+
+
+def test_settings_kept(browser, url, out):
+    start_game(browser, url, INTO_OPTIONS + SOUND_OFF_AND_BACK)
+    browser.evaluate("Module.playerFilesSaved = () => { window.playerFilesSaved = true; }")
+    default = wait_for_picture(browser, desktop_shot("options"), 20, out, "options")
+    deadline = time.time() + 10
+    while rgb565(canvas(browser)) == rgb565(default) and time.time() < deadline:
+        browser.pump(0.05)
+    browser.pump(0.3)
+    sound_off = canvas(browser)
+    sound_off.save(os.path.join(out, "options-sound-off.png"))
+    if rgb565(sound_off) == rgb565(default):
+        raise AssertionError("the options screen did not change")
+    if not browser.wait_for("window.playerFilesSaved === true", 20):
+        raise AssertionError("the settings were not saved to the browser storage")
+    saved = browser.evaluate(f"Array.from(Module.FS.readFile('{SETTINGS}'))")
+    start_game(browser, url, INTO_OPTIONS)
+    kept = browser.evaluate(f"Array.from(Module.FS.readFile('{SETTINGS}'))")
+    if kept != saved:
+        raise AssertionError("settings.dat came back different after the reload")
+    wait_for_picture(browser, sound_off, 20, out, "options-after-reload")
+    print("settings kept across a reload: the options screen shows sound off again")
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build-web", "test-web")
+    os.makedirs(out, exist_ok=True)
+    server = serve(os.path.join(ROOT, "dist", "web"))
+    url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
+    failures = 0
+    for test in (test_title, test_pause_on_focus_loss, test_road, test_settings_kept):
+        browser = Browser()
+        started = time.time()
+        try:
+            test(browser, url, out)
+            print(f"ok   {test.__name__} ({time.time() - started:.1f} s)")
+        except AssertionError as error:
+            failures += 1
+            print(f"FAIL {test.__name__}: {error}")
+        finally:
+            for kind, text in browser.console:
+                if kind != "log":
+                    print(f"  console {kind}: {text}")
+            browser.close()
+    server.shutdown()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
