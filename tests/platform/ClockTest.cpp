@@ -7,11 +7,11 @@
 namespace {
 struct ClockCase {
     const char* name;
-    bool stop;           // an overlay open over the whole interval
-    uint32_t runMs;      // time the machine runs in the interval
-    uint32_t suspendMs;  // time it sleeps in the interval
-    time_t seconds;      // what the room clock moves by
-    uint32_t ticks;      // what the game's ticks move by
+    bool stop;          // an overlay open over the whole interval
+    uint32_t runMs;     // time the machine runs in the interval
+    uint32_t suspendMs; // time it sleeps in the interval
+    time_t seconds;     // what the room clock moves by
+    uint32_t ticks;     // what the game's ticks move by
 };
 
 TEST(Clock, StopsAreTakenOffTheClockTheyAreMeasuredOn) {
