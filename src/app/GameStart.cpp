@@ -11,7 +11,6 @@
 #include "app/GameContext.h"
 #include "app/Settings.h"
 #include "app/TextCache.h"
-#include "desktop/files/CommandLine.h"
 #include "platform/Clock.h"
 #include "platform/DisplayLoss.h"
 #include "platform/Frame.h"
@@ -19,6 +18,7 @@
 #include "platform/RegularFile.h"
 #include "platform/VideoQuery.h"
 #include "platform/WindowIcon.h"
+#include "platform/WindowScale.h"
 
 namespace {
 bool settingsSavedAtEnd = true;
