@@ -7,6 +7,7 @@
 #include "app/CreditsScreen.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
+#include "platform/Buttons.h"
 #include "support/ScreenRun.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST_F(CreditsScreen, TypesOneCharacterPerFrame) {
         }
     });
     ScriptedPad pad;
-    pad.tap(length + 12, 8);
+    pad.tap(length + 12, ButtonStart);
     runScreen(game, Credits, runCreditsScreen, pad);
     EXPECT_TRUE(faults.empty()) << faults.front();
 }
@@ -82,7 +83,7 @@ TEST_F(CreditsScreen, VolumeButtonsStayAndAnyOtherLeaves) {
             if (frame == 5) after = gameContext.gameState;
         });
         ScriptedPad pad;
-        pad.tap(5, c.button).tap(9, 12);
+        pad.tap(5, c.button).tap(9, ButtonA);
         ScreenRun run = runScreen(game, Credits, runCreditsScreen, pad);
         EXPECT_EQ(after, c.state) << "button " << c.button;
         EXPECT_EQ(gameContext.volume, c.volume) << "button " << c.button;
@@ -93,7 +94,7 @@ TEST_F(CreditsScreen, VolumeButtonsStayAndAnyOtherLeaves) {
 
 TEST_F(CreditsScreen, HeadingIsUnderlinedAboveTheText) {
     ScriptedPad pad;
-    pad.tap(3, 8);
+    pad.tap(3, ButtonStart);
     runScreen(game, Credits, runCreditsScreen, pad);
     SDL_Surface* plain = referenceSurface("graphics/paper.png");
     drawText(plain, gameContext.font, "CREDITS", 7, 128, 20, 0, colorBlack);

@@ -5,6 +5,7 @@
 
 #include "app/Screens.h"
 #include "menus/PasswordTable.h"
+#include "platform/Buttons.h"
 #include "support/ScreenRun.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST(Screenshots, EveryFrontEndScreen) {
         ScriptedPad pad;
         for (auto [frame, button] : shot.taps)
             pad.tap(frame, button);
-        pad.tap(shot.frame + 1, 9);
+        pad.tap(shot.frame + 1, ButtonSelect);
         std::string path = std::string(folder) + "/menus-" + shot.name + ".png";
         watchFrames([&](int f) {
             if (f == shot.frame) {
