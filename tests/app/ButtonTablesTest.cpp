@@ -64,7 +64,7 @@ struct ScreenCase {
     std::vector<ButtonWords> rows;
     std::vector<Place> places; // a row's button must do its part from one of them
     std::function<void()> prepare;
-    int settle = 6; // frames from the press to the frame looked at
+    int settle; // frames from the press to the frame looked at
 };
 
 constexpr int Stays = -1;  // the screen stays, and something it shows or keeps changes
@@ -194,18 +194,32 @@ std::vector<ScreenCase> screenCases() {
         return 14;
     };
     return {
-        {"title", Title, runTitleScreen, rowsOf(Title), {after({}), after({ButtonDown})}},
-        {"story", Story, runStoryScreen, rowsOf(Story), {at(3)}, room(0)},
+        {"title",
+         Title,
+         runTitleScreen,
+         rowsOf(Title),
+         {after({}), after({ButtonDown})},
+         room(0),
+         6},
+        {"story", Story, runStoryScreen, rowsOf(Story), {at(3)}, room(0), 6},
         {"password",
          Password,
          runPasswordEntry,
          rowsOf(Password),
-         {after({}), after({ButtonDown, ButtonRight})}},
-        {"options", Options, runOptionsScreen, rowsOf(Options), {after({}), after({ButtonDown})}},
-        {"credits", Credits, runCreditsScreen, rowsOf(Credits), {at(3)}},
-        {"intro", Intro, runIntroScreen, rowsOf(Intro), {at(3)}},
-        {"puzzle room", Game, runPuzzleScreen, rowsOf(Game), {at(1), carrying}, puzzleRoom},
-        {"room solved", StageClear, runStageClearScreen, rowsOf(StageClear), {at(2)}, room(7)},
+         {after({}), after({ButtonDown, ButtonRight})},
+         room(0),
+         6},
+        {"options",
+         Options,
+         runOptionsScreen,
+         rowsOf(Options),
+         {after({}), after({ButtonDown})},
+         room(0),
+         6},
+        {"credits", Credits, runCreditsScreen, rowsOf(Credits), {at(3)}, room(0), 6},
+        {"intro", Intro, runIntroScreen, rowsOf(Intro), {at(3)}, room(0), 6},
+        {"puzzle room", Game, runPuzzleScreen, rowsOf(Game), {at(1), carrying}, puzzleRoom, 6},
+        {"room solved", StageClear, runStageClearScreen, rowsOf(StageClear), {at(2)}, room(7), 6},
         {"the walk", NextStage, runOverworldScene, rowsOf(NextStage), {at(1)}, room(12), 40},
         {"first walk",
          NextStage,
@@ -218,7 +232,9 @@ std::vector<ScreenCase> screenCases() {
          StageSelect,
          runRoomSelect,
          rowsOf(StageSelect),
-         {after({}), after({ButtonDown, ButtonRight})}},
+         {after({}), after({ButtonDown, ButtonRight})},
+         room(0),
+         6},
     };
 }
 

@@ -74,8 +74,10 @@ TEST_F(CreditsScreen, VolumeButtonsStayAndAnyOtherLeaves) {
         int button;
         GameState state;
         int32_t volume;
-    } cases[] = {{16, Credits, 72}, {17, Credits, 56}, {0, Title, 64},  {8, Title, 64},
-                 {9, Title, 64},    {12, Title, 64},   {13, Title, 64}, {18, Title, 64}};
+    } cases[] = {{ButtonVolumeUp, Credits, 72}, {ButtonVolumeDown, Credits, 56},
+                 {ButtonUp, Title, 64},         {ButtonStart, Title, 64},
+                 {ButtonSelect, Title, 64},     {ButtonA, Title, 64},
+                 {ButtonB, Title, 64},          {ButtonStickClick, Title, 64}};
     for (const auto& c : cases) {
         gameContext.volume = 64;
         GameState after = Quit;

@@ -117,9 +117,10 @@ TEST_F(StoryScreen, ButtonsThatEndTheStory) {
         int button;
         GameState after;
         bool musicPlays;
-    } cases[] = {{35, 13, NextStage, true}, {35, 14, NextStage, true}, {0, 18, Story, true},
-                 {36, 13, Credits, true},   {36, 12, Credits, true},   {11, 9, Title, false},
-                 {0, 8, Story, true},       {0, 16, Story, true}};
+    } cases[] = {{35, ButtonB, NextStage, true},     {35, ButtonX, NextStage, true},
+                 {0, ButtonStickClick, Story, true}, {36, ButtonB, Credits, true},
+                 {36, ButtonA, Credits, true},       {11, ButtonSelect, Title, false},
+                 {0, ButtonStart, Story, true},      {0, ButtonVolumeUp, Story, true}};
     for (auto c : cases) {
         gameContext.roomNumber = c.roomNumber;
         GameState after = Quit;

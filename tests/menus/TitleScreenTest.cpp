@@ -90,7 +90,11 @@ TEST_F(TitleScreen, VolumeButtonsStepByEight) {
         int32_t before;
         int button;
         int32_t after;
-    } cases[] = {{128, 16, 128}, {120, 16, 128}, {124, 16, 132}, {0, 17, 0}, {128, 17, 120}};
+    } cases[] = {{128, ButtonVolumeUp, 128},
+                 {120, ButtonVolumeUp, 128},
+                 {124, ButtonVolumeUp, 132},
+                 {0, ButtonVolumeDown, 0},
+                 {128, ButtonVolumeDown, 120}};
     for (auto c : cases) {
         gameContext.volume = c.before;
         runScreen(game, Title, runTitleScreen, ScriptedPad().tap(2, c.button).tap(4, ButtonSelect));
