@@ -78,9 +78,10 @@ function(checkSourceLists)
     endif()
   endforeach()
 
-  # The console's button numbers and the regular-file opener are plain constants and POSIX.
+  # The console's button numbers, the regular-file opener and the window's fitting scale are
+  # plain constants, POSIX and arithmetic.
   forbidIncludes("the rules include no SDL, no platform and no game context" "${rules}"
-    "^(SDL|platform/|app/GameContext)" "^platform/(Buttons|RegularFile)\\.h$")
+    "^(SDL|platform/|app/GameContext)" "^platform/(Buttons|RegularFile|WindowScale)\\.h$")
   file(GLOB platform CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/*)
   forbidIncludes("platform includes only platform" "${platform}"
     "^(app|desktop|menus|overworld|puzzle)/" "")

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "app/ButtonPump.h"
+#include "app/ButtonTable.h"
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
 #include "platform/Buttons.h"
@@ -25,11 +25,11 @@ const char* const creditsText = "Game design and code by the\n"
 namespace {
 
 // The volume buttons change the volume; any other press leaves.
-void takeButtons() {
-    pumpButtons(VolumeButtons::Volume, [](ButtonEvent event) {
-        if (event.down) gameContext.gameState = Title;
-    });
-}
+const ButtonRow<NoScreenState> creditsButtons[] = {
+    {{"Back to the title", chooseButtons, {AnyOtherButton}},
+     [](NoScreenState&, int) { goToTitle(); }},
+    volumeRow<NoScreenState>(),
+};
 
 void drawFrame(SDL_Surface* background, int32_t shown) {
     blitImage(background, nullptr, 0, 0);
@@ -43,12 +43,17 @@ void drawFrame(SDL_Surface* background, int32_t shown) {
 
 } // namespace
 
+std::vector<ButtonWords> creditsButtonWords() {
+    return wordsOf(creditsButtons);
+}
+
 void runCreditsScreen() {
+    NoScreenState screen;
     SDL_Surface* background = loadImage("./graphics/paper.png");
     const int32_t length = static_cast<int32_t>(std::strlen(creditsText));
     int32_t shown = 0;
     while (gameContext.gameState == Credits) {
-        takeButtons();
+        pumpTable(creditsButtons, screen);
         if (shown < length) shown += 1;
         drawFrame(background, shown);
     }

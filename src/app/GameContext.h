@@ -32,7 +32,7 @@ constexpr int blockImageCount = 13;
 constexpr int borderImageCount = 7;
 
 struct GameContext {
-    // Settings, kept in ./settings.dat.
+    // Settings, kept in settings.dat (app/Settings.h says where).
     int32_t volume = 128;
     bool soundOn = true;
     bool musicOn = true;

@@ -11,7 +11,6 @@
 #include "app/GameContext.h"
 #include "app/Settings.h"
 #include "app/TextCache.h"
-#include "desktop/files/CommandLine.h"
 #include "desktop/overlays/Overlays.h"
 #include "platform/AudioBuffer.h"
 #include "platform/Clock.h"
@@ -20,6 +19,7 @@
 #include "platform/RegularFile.h"
 #include "platform/VideoQuery.h"
 #include "platform/WindowIcon.h"
+#include "platform/WindowScale.h"
 #include "platform/input/QuitSignals.h"
 
 namespace {

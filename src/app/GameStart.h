@@ -1,5 +1,5 @@
-// Start-up and shut-down of the game, shared by the game, the tests, the benchmarks and the
-// replay tool: one options struct says how this run differs from the desktop game.
+// Start-up and shut-down of the game, shared by the game (a replay too), the tests and the
+// benchmarks: one options struct says how this run differs from the desktop game.
 #pragma once
 #include <vector>
 

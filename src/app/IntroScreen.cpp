@@ -3,7 +3,7 @@
 
 #include <SDL/SDL.h>
 
-#include "app/ButtonPump.h"
+#include "app/ButtonTable.h"
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
 #include "platform/Buttons.h"
@@ -70,14 +70,24 @@ void drawWipe(SDL_Surface* going, SDL_Surface* coming, SDL_Surface* overlay, int
     presentFrame();
 }
 
-// Any button leaves, the volume buttons too: button 9 quits, the others go to the title.
+// Any button leaves, the volume buttons too (the table leaves them to no pump): Select quits,
+// the others go to the title.
+const ButtonRow<NoScreenState> introButtons[] = {
+    {{"Go on", chooseButtons, {AnyOtherButton}}, [](NoScreenState&, int) { goToTitle(); }},
+    {{"Quit the game", {ButtonSelect}, {}},
+     [](NoScreenState&, int) { gameContext.gameState = Quit; }},
+};
+
 void takeButtons() {
-    pumpButtons(VolumeButtons::Buttons, [](ButtonEvent event) {
-        if (event.down) gameContext.gameState = event.button == ButtonSelect ? Quit : Title;
-    });
+    NoScreenState screen;
+    pumpTable(introButtons, screen);
 }
 
 } // namespace
+
+std::vector<ButtonWords> introButtonWords() {
+    return wordsOf(introButtons);
+}
 
 void runIntroScreen() {
     IntroPictures p = createPictures();

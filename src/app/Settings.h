@@ -1,4 +1,5 @@
-// Loading and saving the player's settings in ./settings.dat.
+// Loading and saving the player's settings in settings.dat (in $XDG_CONFIG_HOME/pentacove when
+// installed, the data directory when run in place, or the file --settings names).
 #pragma once
 
 // Once at start-up, after the display exists: also applies the volume and places the picture.

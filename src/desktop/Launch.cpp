@@ -13,6 +13,7 @@
 
 #include "app/GameContext.h"
 #include "app/GameMain.h"
+#include "app/ScreenButtons.h"
 #include "desktop/files/CommandLine.h"
 #include "desktop/files/ControlsFile.h"
 #include "desktop/files/DataDirectory.h"
@@ -130,6 +131,6 @@ int launchGame(int argc, char** argv) {
                                       absoluteFrom(startDir, options.settingsFile)));
     setLiveControls(loadControls(playerConfigFile("controls.cfg")));
     if (options.writeControls)
-        return writeControlsFile(playerConfigFile("controls.cfg"), options.force);
+        return writeControlsFile(playerConfigFile("controls.cfg"), options.force, buttonNotes());
     return runWithDesktopConfig(options, start);
 }

@@ -6,10 +6,11 @@
 #include <string>
 
 #include "app/AudioIds.h"
-#include "app/ButtonPump.h"
+#include "app/ButtonTable.h"
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
 #include "app/Settings.h"
+#include "menus/MenuButtons.h"
 #include "menus/OptionsLines.h"
 #include "menus/OptionsSelector.h"
 #include "platform/Buttons.h"
@@ -32,27 +33,17 @@ void chooseLine(int32_t selection) {
     playSound(SoundSelect);
 }
 
-void handlePress(int button, OptionsSelector& cursor) {
-    switch (button) {
-    case ButtonUp:
-        cursor.moveUp();
-        break;
-    case ButtonDown:
-        cursor.moveDown();
-        break;
-    case ButtonStart:
-    case ButtonA:
-    case ButtonY:
-    case ButtonStickClick:
-        chooseLine(cursor.getSelection());
-        break;
-    case ButtonSelect:
-    case ButtonB:
-    case ButtonX:
-        gameContext.gameState = Title;
-        break;
-    }
-}
+struct OptionsMenu {
+    OptionsSelector cursor;
+};
+
+const ButtonRow<OptionsMenu> optionsButtons[] = {
+    {{"Move the hand", {ButtonUp, ButtonDown}, {}}, moveUpOrDown},
+    chooseRow<OptionsMenu>("Change",
+                           [](OptionsMenu& menu, int) { chooseLine(menu.cursor.getSelection()); }),
+    backToTitleRow<OptionsMenu>(),
+    volumeRow<OptionsMenu>(),
+};
 
 void drawLine(const std::string& text, int x, int y) {
     drawText(gameContext.backSurface, gameContext.font, text.c_str(),
@@ -74,15 +65,17 @@ void drawFrame(SDL_Surface* background, OptionsSelector& cursor) {
 
 } // namespace
 
+std::vector<ButtonWords> optionsButtonWords() {
+    return wordsOf(optionsButtons);
+}
+
 void runOptionsScreen() {
-    OptionsSelector cursor;
+    OptionsMenu menu;
     SDL_Surface* background = loadImage("./graphics/paper.png");
     dropOnePendingEvent();
     while (gameContext.gameState == Options) {
-        pumpButtons(VolumeButtons::Volume, [&](ButtonEvent event) {
-            if (event.down) handlePress(event.button, cursor);
-        });
-        drawFrame(background, cursor);
+        pumpTable(optionsButtons, menu);
+        drawFrame(background, menu.cursor);
     }
     freeImage(background);
     saveSettings();

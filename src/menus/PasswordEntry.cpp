@@ -6,10 +6,11 @@
 #include <cstdio>
 
 #include "app/AudioIds.h"
-#include "app/ButtonPump.h"
+#include "app/ButtonTable.h"
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
 #include "menus/LetterSelector.h"
+#include "menus/MenuButtons.h"
 #include "menus/PasswordTable.h"
 #include "menus/TypedWord.h"
 #include "platform/Buttons.h"
@@ -20,33 +21,22 @@ namespace {
 // Long enough for the complete word to be read before it is judged.
 constexpr uint32_t completeWordPauseMs = 250;
 
-void handlePress(int button, LetterSelector& cursor, TypedWord& word) {
-    switch (button) {
-    case ButtonUp:
-        cursor.moveUp();
-        break;
-    case ButtonLeft:
-        cursor.moveLeft();
-        break;
-    case ButtonDown:
-        cursor.moveDown();
-        break;
-    case ButtonRight:
-        cursor.moveRight();
-        break;
-    case ButtonA:
-    case ButtonY:
-    case ButtonStickClick:
-        word.type(letterAt(cursor.getColumn(), cursor.getRow())[0]);
-        playSound(SoundSelect);
-        break;
-    case ButtonSelect:
-    case ButtonB:
-    case ButtonX:
-        gameContext.gameState = Title;
-        break;
-    }
+struct PasswordMenu {
+    TypedWord word;
+    LetterSelector cursor;
+};
+
+void typeLetter(PasswordMenu& menu, int) {
+    menu.word.type(letterAt(menu.cursor.getColumn(), menu.cursor.getRow())[0]);
+    playSound(SoundSelect);
 }
+
+const ButtonRow<PasswordMenu> passwordButtons[] = {
+    {{"Move the hand", {ButtonUp, ButtonDown, ButtonLeft, ButtonRight}, {}}, moveFourWays},
+    {{"Type the letter", {ButtonA, ButtonY}, {ButtonStickClick}}, typeLetter},
+    backToTitleRow<PasswordMenu>(),
+    volumeRow<PasswordMenu>(),
+};
 
 void drawFrame(SDL_Surface* background, LetterSelector& cursor, const TypedWord& word) {
     blitImage(background, nullptr, 0, 0);
@@ -81,17 +71,18 @@ void judgeWord(TypedWord& word) {
 
 } // namespace
 
+std::vector<ButtonWords> passwordButtonWords() {
+    return wordsOf(passwordButtons);
+}
+
 void runPasswordEntry() {
-    TypedWord word;
-    LetterSelector cursor;
+    PasswordMenu menu;
     SDL_Surface* background = loadImage("./graphics/paper.png");
     dropOnePendingEvent();
     while (gameContext.gameState == Password) {
-        pumpButtons(VolumeButtons::Volume, [&](ButtonEvent event) {
-            if (event.down) handlePress(event.button, cursor, word);
-        });
-        drawFrame(background, cursor, word);
-        if (word.complete()) judgeWord(word);
+        pumpTable(passwordButtons, menu);
+        drawFrame(background, menu.cursor, menu.word);
+        if (menu.word.complete()) judgeWord(menu.word);
     }
     freeImage(background);
 }

@@ -7,11 +7,12 @@
 #include <cstdio>
 
 #include "app/AudioIds.h"
-#include "app/ButtonPump.h"
+#include "app/ButtonTable.h"
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
 #include "desktop/files/BestTimes.h"
 #include "desktop/files/PlayerFiles.h"
+#include "menus/MenuButtons.h"
 #include "menus/RoomSelector.h"
 #include "platform/Buttons.h"
 
@@ -27,33 +28,16 @@ void pickRoom(const RoomSelector& cursor) {
     stopMusic();
 }
 
-void handlePress(int button, RoomSelector& cursor) {
-    switch (button) {
-    case ButtonUp:
-        cursor.moveUp();
-        break;
-    case ButtonLeft:
-        cursor.moveLeft();
-        break;
-    case ButtonDown:
-        cursor.moveDown();
-        break;
-    case ButtonRight:
-        cursor.moveRight();
-        break;
-    case ButtonStart:
-    case ButtonA:
-    case ButtonY:
-    case ButtonStickClick:
-        pickRoom(cursor);
-        break;
-    case ButtonSelect:
-    case ButtonB:
-    case ButtonX:
-        gameContext.gameState = Title;
-        break;
-    }
-}
+struct RoomMenu {
+    RoomSelector cursor;
+};
+
+const ButtonRow<RoomMenu> roomSelectButtons[] = {
+    {{"Move the hand", {ButtonUp, ButtonDown, ButtonLeft, ButtonRight}, {}}, moveFourWays},
+    chooseRow<RoomMenu>("Play the room", [](RoomMenu& menu, int) { pickRoom(menu.cursor); }),
+    backToTitleRow<RoomMenu>(),
+    volumeRow<RoomMenu>(),
+};
 
 // A tick in the gap left of a label (the cursor sits right of it): two short strokes.
 void drawSolvedMark(int labelX, int labelY) {
@@ -86,16 +70,18 @@ void drawFrame(SDL_Surface* background, RoomSelector& cursor, const BestTimes& t
 
 } // namespace
 
+std::vector<ButtonWords> roomSelectButtonWords() {
+    return wordsOf(roomSelectButtons);
+}
+
 void runRoomSelect() {
-    RoomSelector cursor;
+    RoomMenu menu;
     SDL_Surface* background = loadImage("./graphics/paper.png");
     BestTimes times = loadBestTimes(playerDataFile("besttimes.txt"));
     dropOnePendingEvent();
     while (gameContext.gameState == StageSelect) {
-        pumpButtons(VolumeButtons::Volume, [&](ButtonEvent event) {
-            if (event.down) handlePress(event.button, cursor);
-        });
-        drawFrame(background, cursor, times);
+        pumpTable(roomSelectButtons, menu);
+        drawFrame(background, menu.cursor, times);
     }
     freeImage(background);
 }

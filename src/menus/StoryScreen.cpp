@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/AudioIds.h"
-#include "app/ButtonPump.h"
+#include "app/ButtonTable.h"
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
 #include "menus/StoryPages.h"
@@ -39,23 +39,17 @@ void nextPage(StoryVisit& visit) {
     visit.typewriter.shown = 0;
 }
 
-void handlePress(int button, StoryVisit& visit) {
-    switch (button) {
-    case ButtonSelect:
-        stopMusic();
-        gameContext.gameState = Title;
-        break;
-    case ButtonA:
-    case ButtonY:
-    case ButtonStickClick:
-        nextPage(visit);
-        break;
-    case ButtonB:
-    case ButtonX:
-        endStory();
-        break;
-    }
-}
+const ButtonRow<StoryVisit> storyButtons[] = {
+    {{"Next page", {ButtonA, ButtonY}, {ButtonStickClick}},
+     [](StoryVisit& visit, int) { nextPage(visit); }},
+    {{"Skip the story", {ButtonB, ButtonX}, {}}, [](StoryVisit&, int) { endStory(); }},
+    {{"Back to the title", {ButtonSelect}, {}},
+     [](StoryVisit&, int) {
+         stopMusic();
+         goToTitle();
+     }},
+    volumeRow<StoryVisit>(),
+};
 
 // A character more of the page each frame.
 void typeOn(StoryVisit& visit) {
@@ -74,9 +68,7 @@ void tellStory(const char* text, Fairy& fairy) {
     auto visit = std::make_unique<StoryVisit>();
     splitPages(text, visit->pages);
     while (gameContext.gameState == Story) {
-        pumpButtons(VolumeButtons::Volume, [&](ButtonEvent event) {
-            if (event.down) handlePress(event.button, *visit);
-        });
+        pumpTable(storyButtons, *visit);
         typeOn(*visit);
         drawFrame(oldMan, fairy, *visit);
         presentFrame();
@@ -86,6 +78,10 @@ void tellStory(const char* text, Fairy& fairy) {
 }
 
 } // namespace
+
+std::vector<ButtonWords> storyButtonWords() {
+    return wordsOf(storyButtons);
+}
 
 void runStoryScreen() {
     Fairy fairy(240, 175, 6);

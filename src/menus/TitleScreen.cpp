@@ -4,9 +4,10 @@
 #include <SDL/SDL.h>
 
 #include "app/AudioIds.h"
-#include "app/ButtonPump.h"
+#include "app/ButtonTable.h"
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
+#include "menus/MenuButtons.h"
 #include "menus/ScreenNudge.h"
 #include "menus/TitleSelector.h"
 #include "platform/Buttons.h"
@@ -32,37 +33,29 @@ void chooseEntry(int32_t selection) {
     }
 }
 
-void handlePress(int button, TitleSelector& cursor, bool& adjustingScreen) {
-    switch (button) {
-    case ButtonUp:
-        cursor.moveUp();
-        break;
-    case ButtonDown:
-        cursor.moveDown();
-        break;
-    case ButtonStart:
-    case ButtonA:
-    case ButtonY:
-    case ButtonStickClick:
-        chooseEntry(cursor.getSelection());
-        break;
-    case ButtonSelect:
-        gameContext.gameState = Quit;
-        break;
-    case ButtonL:
-        adjustingScreen = true;
-        break;
-    }
-}
+struct TitleMenu {
+    TitleSelector cursor;
+    bool adjustingScreen = false;
+};
+
+const ButtonRow<TitleMenu> titleButtons[] = {
+    {{"Move the hand", {ButtonUp, ButtonDown}, {}}, moveUpOrDown},
+    chooseRow<TitleMenu>("Choose",
+                         [](TitleMenu& menu, int) { chooseEntry(menu.cursor.getSelection()); }),
+    {{"Quit the game", {ButtonSelect}, {}}, [](TitleMenu&, int) { gameContext.gameState = Quit; }},
+    {{"Move the picture", {ButtonL}, {}, true},
+     [](TitleMenu& menu, int) { menu.adjustingScreen = true; }},
+    volumeRow<TitleMenu>(),
+};
 
 // With button 10 held, each release of a direction moves the picture on the display (for the
 // TV output, where the picture does not fill the screen).
-void handleRelease(int button, bool& adjustingScreen) {
+void handleRelease(TitleMenu& menu, int button) {
     if (button == ButtonL) {
-        adjustingScreen = false;
+        menu.adjustingScreen = false;
         return;
     }
-    if (!adjustingScreen) return;
+    if (!menu.adjustingScreen) return;
     const SDL_Surface* back = gameContext.backSurface;
     const SDL_Surface* display = gameContext.screen;
     NudgeArea area{back->w, back->h, display->w, display->h};
@@ -76,21 +69,19 @@ void startTitleMusic() {
 
 } // namespace
 
+std::vector<ButtonWords> titleButtonWords() {
+    return wordsOf(titleButtons);
+}
+
 void runTitleScreen() {
-    TitleSelector cursor;
+    TitleMenu menu;
     dropOnePendingEvent();
     SDL_Surface* picture = loadImage("./graphics/title.png");
     startTitleMusic();
-    bool adjustingScreen = false;
     while (gameContext.gameState == Title) {
-        pumpButtons(VolumeButtons::Volume, [&](ButtonEvent event) {
-            if (event.down)
-                handlePress(event.button, cursor, adjustingScreen);
-            else
-                handleRelease(event.button, adjustingScreen);
-        });
+        pumpTable(titleButtons, menu, handleRelease);
         blitImage(picture, nullptr, 0, 0);
-        cursor.draw();
+        menu.cursor.draw();
         presentFrame();
     }
     freeImage(picture);

@@ -2,7 +2,7 @@
 #include <SDL/SDL.h>
 
 #include "app/AudioIds.h"
-#include "app/ButtonPump.h"
+#include "app/ButtonTable.h"
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
@@ -19,9 +19,10 @@ class FirstWalk {
     FirstWalk();
     ~FirstWalk();
     void runFrame();
+    static const ButtonRow<FirstWalk> buttons[3];
 
   private:
-    void handleEvents();
+    void enter();
 
     PlayerFigure figure{225, 167, 225, 268};
     SceneClouds clouds;
@@ -42,7 +43,7 @@ FirstWalk::~FirstWalk() {
 }
 
 void FirstWalk::runFrame() {
-    handleEvents();
+    pumpTable(buttons, *this);
     clouds.update();
     figure.update();
     blitImage(background, nullptr, 0, 0);
@@ -53,31 +54,29 @@ void FirstWalk::runFrame() {
     presentFrame();
 }
 
-void FirstWalk::handleEvents() {
-    pumpButtons(VolumeButtons::Volume, [this](ButtonEvent event) {
-        if (!event.down) return;
-        switch (event.button) {
-        case ButtonStart:
-        case ButtonA:
-        case ButtonY:
-        case ButtonStickClick:
-            // Only the right building stands here.
-            if (enterPress(figure.getState(), figure.getX(), false).advanceRoom) {
-                gameContext.roomNumber += 1;
-                figure.setState(Entering);
-            }
-            break;
-        case ButtonSelect:
-            stopMusic();
-            gameContext.gameState = Title;
-            break;
-        default:
-            break;
-        }
-    });
+// Only the right building stands here.
+void FirstWalk::enter() {
+    if (enterPress(figure.getState(), figure.getX(), false).advanceRoom) {
+        gameContext.roomNumber += 1;
+        figure.setState(Entering);
+    }
 }
 
+const ButtonRow<FirstWalk> FirstWalk::buttons[3] = {
+    chooseRow<FirstWalk>("Enter the building", [](FirstWalk& walk, int) { walk.enter(); }),
+    {{"Back to the title", {ButtonSelect}, {}},
+     [](FirstWalk&, int) {
+         stopMusic();
+         goToTitle();
+     }},
+    volumeRow<FirstWalk>(),
+};
+
 } // namespace
+
+std::vector<ButtonWords> firstWalkButtonWords() {
+    return wordsOf(FirstWalk::buttons);
+}
 
 void runFirstWalkScene() {
     FirstWalk walk;

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "app/AudioIds.h"
-#include "app/ButtonPump.h"
+#include "app/ButtonTable.h"
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
@@ -35,9 +35,9 @@ class OverworldVisit {
     OverworldVisit();
     ~OverworldVisit();
     void runFrame();
+    static const ButtonRow<OverworldVisit> buttons[3];
 
   private:
-    void handleEvents();
     void enter();
     void updateBridge();
     void takeGift();
@@ -85,7 +85,7 @@ OverworldVisit::~OverworldVisit() {
 // The fairy and a falling block are drawn where they stood before the frame's update, so
 // they move on after the frame is presented.
 void OverworldVisit::runFrame() {
-    handleEvents();
+    pumpTable(buttons, *this);
     clouds.update();
     updateBridge();
     figure.update();
@@ -104,24 +104,12 @@ void OverworldVisit::runFrame() {
     if (figure.getState() == Entered) gameContext.gameState = Game;
 }
 
-void OverworldVisit::handleEvents() {
-    pumpButtons(VolumeButtons::Volume, [this](ButtonEvent event) {
-        if (!event.down) return;
-        switch (event.button) {
-        case ButtonStart:
-        case ButtonA:
-        case ButtonY:
-        case ButtonStickClick:
-            enter();
-            break;
-        case ButtonSelect:
-            gameContext.gameState = Title;
-            break;
-        default:
-            break;
-        }
-    });
-}
+const ButtonRow<OverworldVisit> OverworldVisit::buttons[3] = {
+    chooseRow<OverworldVisit>("Enter the building",
+                              [](OverworldVisit& visit, int) { visit.enter(); }),
+    {{"Back to the title", {ButtonSelect}, {}}, [](OverworldVisit&, int) { goToTitle(); }},
+    volumeRow<OverworldVisit>(),
+};
 
 // The right building leads to the next room, the left one back into the room just solved.
 void OverworldVisit::enter() {
@@ -184,6 +172,10 @@ void OverworldVisit::drawPassword() {
 }
 
 } // namespace
+
+std::vector<ButtonWords> overworldButtonWords() {
+    return wordsOf(OverworldVisit::buttons);
+}
 
 void runOverworldScene() {
     {

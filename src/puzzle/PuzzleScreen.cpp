@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "app/AudioIds.h"
-#include "app/ButtonPump.h"
+#include "app/ButtonTable.h"
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
@@ -58,43 +58,30 @@ void leaveToTitle() {
     gameContext.gameState = Title;
 }
 
-void handleButton(int button) {
-    switch (button) {
-    case ButtonStart:
-        restartRoom();
-        break;
-    case ButtonSelect:
-        leaveToTitle();
-        break;
-    case ButtonA:
-    case ButtonStickClick:
-        pickUpOrPutDown();
-        break;
-    case ButtonR: // free in the room, so the console asks for hints with it too
-    case ButtonHint:
-        askForHint();
-        break;
-    case ButtonB:
-        follow(turnCarriedShape(roomState()));
-        break;
-    case ButtonX:
-        follow(mirrorCarriedShape(roomState(), FlipAxis::TopBottom));
-        break;
-    case ButtonY:
-        follow(mirrorCarriedShape(roomState(), FlipAxis::LeftRight));
-        break;
-    default:
-        break;
-    }
-}
+using Room = NoScreenState;
+
+// The stick has no handler: the held directions move the shape or the hand each frame. R is
+// free in the room, so the console asks for hints with it too.
+const ButtonRow<Room> puzzleButtons[] = {
+    {{"Move",
+      {ButtonUp, ButtonDown, ButtonLeft, ButtonRight},
+      {ButtonUpLeft, ButtonDownLeft, ButtonDownRight, ButtonUpRight}},
+     nullptr},
+    {{"Pick up, put down", {ButtonA, ButtonStickClick}, {}}, [](Room&, int) { pickUpOrPutDown(); }},
+    {{"Turn", {ButtonB}, {}}, [](Room&, int) { follow(turnCarriedShape(roomState())); }},
+    {{"Mirror top-bottom", {ButtonX}, {}},
+     [](Room&, int) { follow(mirrorCarriedShape(roomState(), FlipAxis::TopBottom)); }},
+    {{"Mirror left-right", {ButtonY}, {}},
+     [](Room&, int) { follow(mirrorCarriedShape(roomState(), FlipAxis::LeftRight)); }},
+    {{"Hint", {ButtonHint, ButtonR}, {}}, [](Room&, int) { askForHint(); }},
+    {{"Restart the room", {ButtonStart}, {}}, [](Room&, int) { restartRoom(); }},
+    {{"Leave the room", {ButtonSelect}, {}}, [](Room&, int) { leaveToTitle(); }},
+    volumeRow<Room>(),
+};
 
 void takeButtons() {
-    pumpButtons(
-        VolumeButtons::Volume,
-        [](ButtonEvent event) {
-            if (event.down) handleButton(event.button);
-        },
-        HintKey::Taken);
+    Room room;
+    pumpTable(puzzleButtons, room);
 }
 
 // The held directions of this frame move the carried shape, then the hand (hidden while a
@@ -131,6 +118,10 @@ void keepRoomTime() {
 }
 
 } // namespace
+
+std::vector<ButtonWords> puzzleButtonWords() {
+    return wordsOf(puzzleButtons);
+}
 
 void runPuzzleScreen() {
     enterRoom();

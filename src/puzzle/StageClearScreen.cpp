@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/ButtonPump.h"
+#include "app/ButtonTable.h"
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
@@ -58,41 +58,36 @@ void leaveStageClear(GameState next) {
     gameContext.gameState = next;
 }
 
-void handleButton(int button, bool& frameShown) {
-    switch (button) {
-    case ButtonStart:
-    case ButtonA:
-    case ButtonY:
-        leaveStageClear(Story);
-        break;
-    case ButtonSelect:
-        leaveStageClear(Title);
-        break;
-    case ButtonL:
-    case ButtonR:
-    case ButtonB:
-    case ButtonX:
-        frameShown = !frameShown;
-        break; // to see the whole finished board
-    default:
-        break;
-    }
-}
+struct ClearedRoom {
+    bool frameShown = true;
+};
+
+// B and L (R and X too) hide the frame to show the whole finished board, and show it again.
+const ButtonRow<ClearedRoom> stageClearButtons[] = {
+    {{"Go on", chooseButtons, {ButtonY}}, [](ClearedRoom&, int) { leaveStageClear(Story); }},
+    {{"Show the board", {ButtonB, ButtonL}, {ButtonR, ButtonX}},
+     [](ClearedRoom& room, int) { room.frameShown = !room.frameShown; }},
+    {{"Back to the title", {ButtonSelect}, {}}, [](ClearedRoom&, int) { leaveStageClear(Title); }},
+    volumeRow<ClearedRoom>(),
+};
 
 } // namespace
+
+std::vector<ButtonWords> stageClearButtonWords() {
+    return wordsOf(stageClearButtons);
+}
 
 void runStageClearScreen() {
     dropOnePendingEvent();
     if (gameContext.gameState != StageClear) return;
-    bool frameShown = true;
+    ClearedRoom room;
+    const bool& frameShown = room.frameShown;
     TimeLines timeLines = renderTimeLines();
     // The picture changes only when the frame is shown or hidden: it is drawn then, and the
     // back surface keeps it in between (blending the frame is most of a frame's cost).
     bool drawnWithFrame = false, drawn = false;
     while (gameContext.gameState == StageClear) {
-        pumpButtons(VolumeButtons::Volume, [&frameShown](ButtonEvent event) {
-            if (event.down) handleButton(event.button, frameShown);
-        });
+        pumpTable(stageClearButtons, room);
         if (!drawn || drawnWithFrame != frameShown) {
             // The clock is not sampled here: the time shown is the time the room took.
             blitImage(gameContext.roomBackground, nullptr, 0, 0);

@@ -7,6 +7,7 @@
 #include "app/CreditsScreen.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
+#include "platform/Buttons.h"
 #include "support/ScreenRun.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST_F(CreditsScreen, TypesOneCharacterPerFrame) {
         }
     });
     ScriptedPad pad;
-    pad.tap(length + 12, 8);
+    pad.tap(length + 12, ButtonStart);
     runScreen(game, Credits, runCreditsScreen, pad);
     EXPECT_TRUE(faults.empty()) << faults.front();
 }
@@ -73,8 +74,10 @@ TEST_F(CreditsScreen, VolumeButtonsStayAndAnyOtherLeaves) {
         int button;
         GameState state;
         int32_t volume;
-    } cases[] = {{16, Credits, 72}, {17, Credits, 56}, {0, Title, 64},  {8, Title, 64},
-                 {9, Title, 64},    {12, Title, 64},   {13, Title, 64}, {18, Title, 64}};
+    } cases[] = {{ButtonVolumeUp, Credits, 72}, {ButtonVolumeDown, Credits, 56},
+                 {ButtonUp, Title, 64},         {ButtonStart, Title, 64},
+                 {ButtonSelect, Title, 64},     {ButtonA, Title, 64},
+                 {ButtonB, Title, 64},          {ButtonStickClick, Title, 64}};
     for (const auto& c : cases) {
         gameContext.volume = 64;
         GameState after = Quit;
@@ -82,7 +85,7 @@ TEST_F(CreditsScreen, VolumeButtonsStayAndAnyOtherLeaves) {
             if (frame == 5) after = gameContext.gameState;
         });
         ScriptedPad pad;
-        pad.tap(5, c.button).tap(9, 12);
+        pad.tap(5, c.button).tap(9, ButtonA);
         ScreenRun run = runScreen(game, Credits, runCreditsScreen, pad);
         EXPECT_EQ(after, c.state) << "button " << c.button;
         EXPECT_EQ(gameContext.volume, c.volume) << "button " << c.button;
@@ -93,7 +96,7 @@ TEST_F(CreditsScreen, VolumeButtonsStayAndAnyOtherLeaves) {
 
 TEST_F(CreditsScreen, HeadingIsUnderlinedAboveTheText) {
     ScriptedPad pad;
-    pad.tap(3, 8);
+    pad.tap(3, ButtonStart);
     runScreen(game, Credits, runCreditsScreen, pad);
     SDL_Surface* plain = referenceSurface("graphics/paper.png");
     drawText(plain, gameContext.font, "CREDITS", 7, 128, 20, 0, colorBlack);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "app/ScreenButtons.h"
 #include "desktop/files/ControlsFile.h"
 #include "support/Harness.h"
 
@@ -113,11 +114,17 @@ TEST(ControlsFile, TheWrittenFileReadsBackAsTheSameMap) {
     ControlMap remapped = parseControls("A = comma, semicolon, left shift, [8]\nUp = pad:north\n",
                                         defaultControls(), problems);
     ASSERT_TRUE(problems.empty()) << problems[0].message;
-    for (const ControlMap& map : {defaultControls(), remapped}) {
-        ControlMap read = parseControls(controlsText(map), ControlMap{}, problems);
-        EXPECT_TRUE(problems.empty());
-        EXPECT_EQ(bindings(read), bindings(map));
-    }
+    for (const ControlMap& map : {defaultControls(), remapped})
+        for (const ButtonNotes& notes : {ButtonNotes{}, buttonNotes()}) {
+            ControlMap read = parseControls(controlsText(map, notes), ControlMap{}, problems);
+            EXPECT_TRUE(problems.empty());
+            EXPECT_EQ(bindings(read), bindings(map));
+        }
+    // The notes say what each button does, between the line before and its own.
+    std::string text = controlsText(defaultControls(), buttonNotes());
+    size_t note = text.find("# skip the story (story); back to the title (password, options,");
+    EXPECT_LT(text.find("\nA = "), note) << text;
+    EXPECT_LT(note, text.find("\nB = ")) << text;
 }
 
 TEST(ControlsFile, WriteControlsKeepsAnExistingFileUnlessForced) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/Screens.h"
+#include "platform/Buttons.h"
 #include "support/ScreenRun.h"
 
 namespace {
@@ -29,7 +30,7 @@ TEST(MenuMissingPictures, ScreensRunWithoutThem) {
                                     "optionsselect", "paper", "oldman", "kol-fairy"})
             std::filesystem::remove(std::string("graphics/") + picture + ".png");
         gameContext.roomNumber = 0;
-        ScreenRun run = runScreen(game, c.state, c.screen, ScriptedPad().tap(4, 9));
+        ScreenRun run = runScreen(game, c.state, c.screen, ScriptedPad().tap(4, ButtonSelect));
         EXPECT_EQ(gameContext.gameState, c.after) << c.name;
         EXPECT_EQ(run.frames, 5) << c.name;
     }

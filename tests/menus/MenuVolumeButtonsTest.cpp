@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Screens.h"
+#include "platform/Buttons.h"
 #include "support/ScreenRun.h"
 
 namespace {
@@ -24,7 +25,10 @@ TEST(MenuVolumeButtons, StepByEightAndKeepTheScreen) {
         int32_t before;
         std::vector<int> buttons;
         int32_t after;
-    } steps[] = {{128, {17}, 120}, {120, {16, 16}, 128}, {8, {17, 17}, 0}, {64, {16, 17, 17}, 56}};
+    } steps[] = {{128, {ButtonVolumeDown}, 120},
+                 {120, {ButtonVolumeUp, ButtonVolumeUp}, 128},
+                 {8, {ButtonVolumeDown, ButtonVolumeDown}, 0},
+                 {64, {ButtonVolumeUp, ButtonVolumeDown, ButtonVolumeDown}, 56}};
     for (const VolumeScreen& s : volumeScreens) {
         for (const auto& step : steps) {
             gameContext.roomNumber = 0; // the story screen tells a story then
@@ -37,7 +41,7 @@ TEST(MenuVolumeButtons, StepByEightAndKeepTheScreen) {
             watchFrames([&](int f) {
                 if (f == look) stayed = gameContext.gameState;
             });
-            pad.tap(frame + 1, 9);
+            pad.tap(frame + 1, ButtonSelect);
             runScreen(game, s.state, s.screen, pad);
             EXPECT_EQ(gameContext.volume, step.after) << s.name << " from " << step.before;
             EXPECT_EQ(stayed, s.state) << s.name;

@@ -10,6 +10,7 @@
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
 #include "menus/OptionsLines.h"
+#include "platform/Buttons.h"
 #include "support/ScreenRun.h"
 
 namespace {
@@ -34,13 +35,28 @@ TEST_F(OptionsScreen, SwitchesFollowTheCursor) {
         bool musicPlays;
         std::vector<int> sounds;
     } cases[] = {
-        {"sound off", {8}, false, true, true, {SoundSelect}},
-        {"sound off and on", {12, 15}, true, true, true, {SoundSelect, SoundSelect}},
-        {"music off", {4, 18}, true, false, false, {SoundMenu, SoundSelect}},
-        {"music off and on", {4, 8, 8}, true, true, true, {SoundMenu, SoundSelect, SoundSelect}},
-        {"down twice stays on music", {4, 4, 8}, true, false, false, {SoundMenu, SoundSelect}},
-        {"up from sound", {0, 8}, false, true, true, {SoundSelect}},
-        {"back up to sound", {4, 0, 8}, false, true, true, {SoundMenu, SoundMenu, SoundSelect}},
+        {"sound off", {ButtonStart}, false, true, true, {SoundSelect}},
+        {"sound off and on", {ButtonA, ButtonY}, true, true, true, {SoundSelect, SoundSelect}},
+        {"music off", {ButtonDown, ButtonStickClick}, true, false, false, {SoundMenu, SoundSelect}},
+        {"music off and on",
+         {ButtonDown, ButtonStart, ButtonStart},
+         true,
+         true,
+         true,
+         {SoundMenu, SoundSelect, SoundSelect}},
+        {"down twice stays on music",
+         {ButtonDown, ButtonDown, ButtonStart},
+         true,
+         false,
+         false,
+         {SoundMenu, SoundSelect}},
+        {"up from sound", {ButtonUp, ButtonStart}, false, true, true, {SoundSelect}},
+        {"back up to sound",
+         {ButtonDown, ButtonUp, ButtonStart},
+         false,
+         true,
+         true,
+         {SoundMenu, SoundMenu, SoundSelect}},
     };
     for (const auto& c : cases) {
         gameContext.soundOn = gameContext.musicOn = true;
@@ -48,7 +64,7 @@ TEST_F(OptionsScreen, SwitchesFollowTheCursor) {
         ScriptedPad pad;
         int frame = 2;
         pressAll(pad, frame, c.presses);
-        pad.tap(frame, 9);
+        pad.tap(frame, ButtonSelect);
         runScreen(game, Options, runOptionsScreen, pad);
         EXPECT_EQ(gameContext.soundOn, c.soundOn) << c.name;
         EXPECT_EQ(gameContext.musicOn, c.musicOn) << c.name;
@@ -63,14 +79,15 @@ TEST_F(OptionsScreen, SelectSoundIsHeardOnlyWithSoundSwitchedOn) {
     for (bool soundOnBefore : {true, false}) {
         gameContext.soundOn = soundOnBefore;
         Mix_HaltChannel(-1);
-        runScreen(game, Options, runOptionsScreen, ScriptedPad().tap(2, 8).tap(3, 9));
+        runScreen(game, Options, runOptionsScreen,
+                  ScriptedPad().tap(2, ButtonStart).tap(3, ButtonSelect));
         EXPECT_EQ(Mix_Playing(-1), soundOnBefore ? 0 : 1) << "sound was on: " << soundOnBefore;
         EXPECT_NE(gameContext.soundOn, soundOnBefore);
     }
 }
 
 TEST_F(OptionsScreen, EveryWayOutWritesTheSettings) {
-    for (int button : {9, 13, 14}) {
+    for (int button : {ButtonSelect, ButtonB, ButtonX}) {
         std::filesystem::remove("settings.dat");
         runScreen(game, Options, runOptionsScreen, ScriptedPad().tap(2, button));
         EXPECT_EQ(gameContext.gameState, Title);
@@ -79,7 +96,12 @@ TEST_F(OptionsScreen, EveryWayOutWritesTheSettings) {
             << button;
     }
     ScriptedPad pad;
-    pad.tap(2, 8).tap(4, 4).tap(6, 8).tap(8, 17).tap(10, 17).tap(12, 13);
+    pad.tap(2, ButtonStart)
+        .tap(4, ButtonDown)
+        .tap(6, ButtonStart)
+        .tap(8, ButtonVolumeDown)
+        .tap(10, ButtonVolumeDown)
+        .tap(12, ButtonB);
     runScreen(game, Options, runOptionsScreen, pad);
     EXPECT_EQ(settingsFile(),
               "SoundOn=0\nMusicOn=0\nVolume=112\nStartScreenX=20\nStartScreenY=24\n");
@@ -108,7 +130,8 @@ TEST_F(OptionsScreen, VolumeLineFollowsTheButtonsInPercent) {
             wrong = differingPixels(reference, {125, 80, 195, 18});
             SDL_FreeSurface(reference);
         });
-        runScreen(game, Options, runOptionsScreen, ScriptedPad().tap(3, button).tap(5, 9));
+        runScreen(game, Options, runOptionsScreen,
+                  ScriptedPad().tap(3, button).tap(5, ButtonSelect));
         EXPECT_EQ(volumeLine(gameContext.volume), c.line);
         EXPECT_EQ(wrong, 0) << c.line;
     }
@@ -118,20 +141,14 @@ TEST_F(OptionsScreen, CursorNeverReachesTheVolumeLine) {
     const struct {
         std::vector<int> moves;
         int y;
-    } cases[] = {{{}, 42}, {{4}, 62}, {{4, 4}, 62}, {{4, 4, 4, 0}, 42}};
-    for (const auto& c : cases) {
-        ScriptedPad pad;
-        int frame = 2;
-        pressAll(pad, frame, c.moves);
-        pad.tap(frame + 1, 9);
-        bool seen = false;
-        int look = frame;
-        watchFrames([&](int f) {
-            if (f == look) seen = keyedPictureAt("graphics/optionsselect.png", 100, c.y);
-        });
-        runScreen(game, Options, runOptionsScreen, pad);
-        EXPECT_TRUE(seen) << c.moves.size() << " moves";
-    }
+    } cases[] = {{{}, 42},
+                 {{ButtonDown}, 62},
+                 {{ButtonDown, ButtonDown}, 62},
+                 {{ButtonDown, ButtonDown, ButtonDown, ButtonUp}, 42}};
+    for (const auto& c : cases)
+        EXPECT_TRUE(cursorAtAfter(game, Options, runOptionsScreen, c.moves,
+                                  "graphics/optionsselect.png", 100, c.y))
+            << c.moves.size() << " moves";
 }
 
 } // namespace

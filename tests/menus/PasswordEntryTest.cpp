@@ -4,6 +4,7 @@
 #include "app/AudioIds.h"
 #include "app/Screens.h"
 #include "menus/PasswordTable.h"
+#include "platform/Buttons.h"
 #include "platform/Clock.h"
 #include "support/ScreenRun.h"
 
@@ -36,7 +37,7 @@ TEST_F(PasswordEntry, WordsLeadWhereTheyShould) {
         int frame = 2;
         GridPlace place{0, 0};
         typeWord(pad, frame, place, c.word);
-        pad.tap(frame + 2, 9); // only a refused word is still on the screen
+        pad.tap(frame + 2, ButtonSelect); // only a refused word is still on the screen
         uint32_t start = platformTicks();
         ScreenRun run = runScreen(game, Password, runPasswordEntry, pad);
         EXPECT_EQ(gameContext.gameState, c.state) << c.word;
@@ -64,26 +65,26 @@ TEST_F(PasswordEntry, OnlyTheLetterButtonsType) {
     const struct {
         int button;
         const char* output;
-    } cases[] = {{12, "Getlevel : -1\n"},
-                 {15, "Getlevel : -1\n"},
-                 {18, "Getlevel : -1\n"},
-                 {8, ""},
-                 {10, ""},
-                 {11, ""}};
+    } cases[] = {{ButtonA, "Getlevel : -1\n"},
+                 {ButtonY, "Getlevel : -1\n"},
+                 {ButtonStickClick, "Getlevel : -1\n"},
+                 {ButtonStart, ""},
+                 {ButtonL, ""},
+                 {ButtonR, ""}};
     for (auto c : cases) {
         ScriptedPad pad;
         int frame = 2;
         pressAll(pad, frame, {c.button, c.button, c.button, c.button});
-        pad.tap(frame + 2, 9);
+        pad.tap(frame + 2, ButtonSelect);
         ScreenRun run = runScreen(game, Password, runPasswordEntry, pad);
         EXPECT_EQ(run.output, c.output) << "button " << c.button;
     }
 }
 
 TEST_F(PasswordEntry, BackButtonsReturnToTheTitle) {
-    for (int button : {9, 13, 14}) {
-        ScreenRun run =
-            runScreen(game, Password, runPasswordEntry, ScriptedPad().tap(2, 12).tap(4, button));
+    for (int button : {ButtonSelect, ButtonB, ButtonX}) {
+        ScreenRun run = runScreen(game, Password, runPasswordEntry,
+                                  ScriptedPad().tap(2, ButtonA).tap(4, button));
         EXPECT_EQ(gameContext.gameState, Title) << button;
         EXPECT_EQ(run.frames, 5) << button;
         EXPECT_EQ(run.output, "");
@@ -97,23 +98,27 @@ TEST_F(PasswordEntry, CursorIsDrawnOverItsLetterAndStopsAtTheBlankCells) {
         std::vector<int> sounds;
     } cases[] = {
         {{}, 50, 75, {}},
-        {{2, 0}, 50, 75, {}},
-        {{6, 6, 6, 6, 6, 6, 6}, 266, 75, std::vector<int>(6, SoundMenu)},
-        {{6, 6, 6, 6, 6, 6, 4, 4, 4}, 266, 147, std::vector<int>(8, SoundMenu)},
-        {{4, 4, 4, 6, 6, 6, 6, 6, 6}, 194, 183, std::vector<int>(7, SoundMenu)},
+        {{ButtonLeft, ButtonUp}, 50, 75, {}},
+        {{ButtonRight, ButtonRight, ButtonRight, ButtonRight, ButtonRight, ButtonRight,
+          ButtonRight},
+         266,
+         75,
+         std::vector<int>(6, SoundMenu)},
+        {{ButtonRight, ButtonRight, ButtonRight, ButtonRight, ButtonRight, ButtonRight, ButtonDown,
+          ButtonDown, ButtonDown},
+         266,
+         147,
+         std::vector<int>(8, SoundMenu)},
+        {{ButtonDown, ButtonDown, ButtonDown, ButtonRight, ButtonRight, ButtonRight, ButtonRight,
+          ButtonRight, ButtonRight},
+         194,
+         183,
+         std::vector<int>(7, SoundMenu)},
     };
     for (const auto& c : cases) {
-        ScriptedPad pad;
-        int frame = 2;
-        pressAll(pad, frame, c.moves);
-        pad.tap(frame + 1, 9);
-        bool seen = false;
-        int look = frame;
-        watchFrames([&](int f) {
-            if (f == look) seen = keyedPictureAt("graphics/select.png", c.x, c.y);
-        });
-        runScreen(game, Password, runPasswordEntry, pad);
-        EXPECT_TRUE(seen) << c.moves.size() << " moves";
+        EXPECT_TRUE(cursorAtAfter(game, Password, runPasswordEntry, c.moves, "graphics/select.png",
+                                  c.x, c.y))
+            << c.moves.size() << " moves";
         EXPECT_EQ(requestedSounds(), c.sounds) << c.moves.size() << " moves";
     }
 }

@@ -7,6 +7,7 @@
 
 #include "app/Screens.h"
 #include "menus/PasswordTable.h"
+#include "platform/Buttons.h"
 #include "support/ScreenRun.h"
 
 namespace {
@@ -38,7 +39,9 @@ class RoadOfPlay : public testing::Test {
 TEST_F(RoadOfPlay, NewGameTellsTheFirstStoryThenWalks) {
     gameContext.roomNumber = 9;
     ScriptedPad pad;
-    pad.tap(40, 8).tap(45, 12).tap(50, 12); // intro ends by itself after 35 frames
+    pad.tap(40, ButtonStart)
+        .tap(45, ButtonA)
+        .tap(50, ButtonA); // intro ends by itself after 35 frames
     std::vector<GameState> visited = runFrontEnd(game, Intro, pad);
     EXPECT_EQ(visited, (std::vector<GameState>{Intro, Title, Story}));
     EXPECT_EQ(gameContext.gameState, NextStage);
@@ -48,12 +51,12 @@ TEST_F(RoadOfPlay, NewGameTellsTheFirstStoryThenWalks) {
 TEST_F(RoadOfPlay, PasswordResumesThroughItsStory) {
     ScriptedPad pad;
     int frame = 3;
-    pressAll(pad, frame, {4, 8});
+    pressAll(pad, frame, {ButtonDown, ButtonStart});
     frame += 3;
     GridPlace place{0, 0};
     typeWord(pad, frame, place, passwordTable[11]);
     frame += 4;
-    pressAll(pad, frame, {12, 12});
+    pressAll(pad, frame, {ButtonA, ButtonA});
     std::vector<GameState> visited = runFrontEnd(game, Title, pad);
     EXPECT_EQ(visited, (std::vector<GameState>{Title, Password, Story}));
     EXPECT_EQ(gameContext.gameState, NextStage);
@@ -63,14 +66,16 @@ TEST_F(RoadOfPlay, PasswordResumesThroughItsStory) {
 TEST_F(RoadOfPlay, RoomSelectWordOpensTheRoomListAndLeadsToAStory) {
     ScriptedPad pad;
     int frame = 3;
-    pressAll(pad, frame, {4, 8});
+    pressAll(pad, frame, {ButtonDown, ButtonStart});
     frame += 3;
     GridPlace place{0, 0};
     typeWord(pad, frame, place, "RUSK");
     frame += 4;
-    pressAll(pad, frame, {4, 4, 4, 6, 6, 8}); // Room 12, after which story 1 is told
+    pressAll(pad, frame,
+             {ButtonDown, ButtonDown, ButtonDown, ButtonRight, ButtonRight,
+              ButtonStart}); // Room 12, after which story 1 is told
     frame += 4;
-    pressAll(pad, frame, {13});
+    pressAll(pad, frame, {ButtonB});
     std::vector<GameState> visited = runFrontEnd(game, Title, pad);
     EXPECT_EQ(visited, (std::vector<GameState>{Title, Password, StageSelect, Story}));
     EXPECT_EQ(gameContext.gameState, NextStage);
@@ -81,11 +86,11 @@ TEST_F(RoadOfPlay, OptionsReturnToTheTitleWithTheSettingsWritten) {
     std::filesystem::remove("settings.dat");
     ScriptedPad pad;
     int frame = 3;
-    pressAll(pad, frame, {4, 4, 8});
+    pressAll(pad, frame, {ButtonDown, ButtonDown, ButtonStart});
     frame += 3;
-    pressAll(pad, frame, {4, 8, 9});
+    pressAll(pad, frame, {ButtonDown, ButtonStart, ButtonSelect});
     frame += 3;
-    pressAll(pad, frame, {9});
+    pressAll(pad, frame, {ButtonSelect});
     std::vector<GameState> visited = runFrontEnd(game, Title, pad);
     EXPECT_EQ(visited, (std::vector<GameState>{Title, Options, Title}));
     EXPECT_EQ(gameContext.gameState, Quit);
@@ -96,7 +101,7 @@ TEST_F(RoadOfPlay, OptionsReturnToTheTitleWithTheSettingsWritten) {
 TEST_F(RoadOfPlay, LastStoryLeadsThroughTheCreditsToTheTitle) {
     gameContext.roomNumber = 36;
     ScriptedPad pad;
-    pad.tap(3, 12).tap(8, 8).tap(13, 9);
+    pad.tap(3, ButtonA).tap(8, ButtonStart).tap(13, ButtonSelect);
     std::vector<GameState> visited = runFrontEnd(game, Story, pad);
     EXPECT_EQ(visited, (std::vector<GameState>{Story, Credits, Title}));
     EXPECT_EQ(gameContext.gameState, Quit);
@@ -126,7 +131,12 @@ int countOf(const std::string& text, const std::string& line) {
 TEST(WholeGameRoad, NewGameReachesTheFirstWalk) {
     TempRunDir dir;
     ScriptedPad pad;
-    pad.tap(2, 8).tap(6, 8).tap(10, 12).tap(13, 12).tap(20, 9).tap(26, 9);
+    pad.tap(2, ButtonStart)
+        .tap(6, ButtonStart)
+        .tap(10, ButtonA)
+        .tap(13, ButtonA)
+        .tap(20, ButtonSelect)
+        .tap(26, ButtonSelect);
     std::string output;
     std::vector<GameState> states = statesOfWholeGame(pad, output);
     EXPECT_EQ(states, (std::vector<GameState>{Intro, Title, Story, NextStage, Title, Quit}));
@@ -138,17 +148,17 @@ TEST(WholeGameRoad, NewGameReachesTheFirstWalk) {
 TEST(WholeGameRoad, PasswordReachesItsStoryAndTheWalk) {
     TempRunDir dir;
     ScriptedPad pad;
-    pad.tap(2, 8);
+    pad.tap(2, ButtonStart);
     int frame = 6;
-    pressAll(pad, frame, {4, 8});
+    pressAll(pad, frame, {ButtonDown, ButtonStart});
     frame += 3;
     GridPlace place{0, 0};
     typeWord(pad, frame, place, passwordTable[12]);
     frame += 4;
-    pressAll(pad, frame, {12, 12});
+    pressAll(pad, frame, {ButtonA, ButtonA});
     frame += 6;
-    pressAll(pad, frame, {9}, 6);
-    pressAll(pad, frame, {9});
+    pressAll(pad, frame, {ButtonSelect}, 6);
+    pressAll(pad, frame, {ButtonSelect});
     std::string output;
     std::vector<GameState> states = statesOfWholeGame(pad, output);
     EXPECT_EQ(states,

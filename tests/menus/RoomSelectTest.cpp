@@ -6,6 +6,7 @@
 
 #include "app/AudioIds.h"
 #include "app/Screens.h"
+#include "platform/Buttons.h"
 #include "support/ScreenRun.h"
 
 namespace {
@@ -32,13 +33,15 @@ TEST_F(RoomSelect, PickingARoomStoresItsIndex) {
         int32_t roomNumber;
         int moveSounds;
     } cases[] = {
-        {"at once", {}, 8, 0, 0},
-        {"up and left refused", {0, 2}, 12, 0, 0},
-        {"right to the edge", repeat(3, 6), 15, 2, 2},
-        {"room 6", {6, 6, 4}, 18, 5, 3},
-        {"down to the edge", repeat(12, 4), 8, 33, 11},
-        {"last room", join(repeat(11, 4), {6, 6, 6}), 8, 35, 13},
-        {"back again", join(repeat(5, 4), {0, 6, 2}), 8, 12, 8},
+        {"at once", {}, ButtonStart, 0, 0},
+        {"up and left refused", {ButtonUp, ButtonLeft}, ButtonA, 0, 0},
+        {"right to the edge", repeat(3, ButtonRight), ButtonY, 2, 2},
+        {"room 6", {ButtonRight, ButtonRight, ButtonDown}, ButtonStickClick, 5, 3},
+        {"down to the edge", repeat(12, ButtonDown), ButtonStart, 33, 11},
+        {"last room", join(repeat(11, ButtonDown), {ButtonRight, ButtonRight, ButtonRight}),
+         ButtonStart, 35, 13},
+        {"back again", join(repeat(5, ButtonDown), {ButtonUp, ButtonRight, ButtonLeft}),
+         ButtonStart, 12, 8},
     };
     for (const auto& c : cases) {
         Mix_PlayMusic(gameContext.music[0], -1);
@@ -56,10 +59,11 @@ TEST_F(RoomSelect, PickingARoomStoresItsIndex) {
 }
 
 TEST_F(RoomSelect, BackButtonsLeaveTheRoomNumberAlone) {
-    for (int button : {9, 13, 14}) {
+    for (int button : {ButtonSelect, ButtonB, ButtonX}) {
         gameContext.roomNumber = 20;
         Mix_PlayMusic(gameContext.music[0], -1);
-        runScreen(game, StageSelect, runRoomSelect, ScriptedPad().tap(2, 4).tap(4, button));
+        runScreen(game, StageSelect, runRoomSelect,
+                  ScriptedPad().tap(2, ButtonDown).tap(4, button));
         EXPECT_EQ(gameContext.gameState, Title) << button;
         EXPECT_EQ(gameContext.roomNumber, 20) << button;
         EXPECT_NE(Mix_PlayingMusic(), 0) << button;
@@ -70,20 +74,13 @@ TEST_F(RoomSelect, CursorStandsRightOfItsLabel) {
     const struct {
         std::vector<int> moves;
         int x, y;
-    } cases[] = {{{}, 102, 42}, {{6, 4}, 184, 56}, {join(repeat(11, 4), repeat(2, 6)), 266, 196}};
-    for (const auto& c : cases) {
-        ScriptedPad pad;
-        int frame = 2;
-        pressAll(pad, frame, c.moves);
-        pad.tap(frame + 1, 9);
-        bool seen = false;
-        int look = frame;
-        watchFrames([&](int f) {
-            if (f == look) seen = keyedPictureAt("graphics/select.png", c.x, c.y);
-        });
-        runScreen(game, StageSelect, runRoomSelect, pad);
-        EXPECT_TRUE(seen) << c.x << "," << c.y;
-    }
+    } cases[] = {{{}, 102, 42},
+                 {{ButtonRight, ButtonDown}, 184, 56},
+                 {join(repeat(11, ButtonDown), repeat(2, ButtonRight)), 266, 196}};
+    for (const auto& c : cases)
+        EXPECT_TRUE(cursorAtAfter(game, StageSelect, runRoomSelect, c.moves, "graphics/select.png",
+                                  c.x, c.y))
+            << c.x << "," << c.y;
 }
 
 } // namespace

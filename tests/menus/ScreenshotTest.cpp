@@ -5,6 +5,7 @@
 
 #include "app/Screens.h"
 #include "menus/PasswordTable.h"
+#include "platform/Buttons.h"
 #include "support/ScreenRun.h"
 
 namespace {
@@ -26,24 +27,43 @@ TEST(Screenshots, EveryFrontEndScreen) {
         {"intro-logo", Intro, runIntroScreen, 16, {}, 0},
         {"intro-wipe2", Intro, runIntroScreen, 20, {}, 0},
         {"intro-wipe3", Intro, runIntroScreen, 29, {}, 0},
-        {"title", Title, runTitleScreen, 4, {{2, 4}}, 0},
-        {"password", Password, runPasswordEntry, 12, {{2, 6}, {4, 12}, {6, 4}, {8, 12}}, 0},
+        {"title", Title, runTitleScreen, 4, {{2, ButtonDown}}, 0},
+        {"password",
+         Password,
+         runPasswordEntry,
+         12,
+         {{2, ButtonRight}, {4, ButtonA}, {6, ButtonDown}, {8, ButtonA}},
+         0},
         {"password-u",
          Password,
          runPasswordEntry,
          30,
-         {{2, 6}, {4, 6}, {6, 6}, {8, 6}, {10, 6}, {12, 6}, {14, 4}, {16, 4}},
+         {{2, ButtonRight},
+          {4, ButtonRight},
+          {6, ButtonRight},
+          {8, ButtonRight},
+          {10, ButtonRight},
+          {12, ButtonRight},
+          {14, ButtonDown},
+          {16, ButtonDown}},
          0},
         {"password-z",
          Password,
          runPasswordEntry,
          30,
-         {{2, 4}, {4, 4}, {6, 4}, {8, 6}, {10, 6}, {12, 6}, {14, 6}, {16, 6}},
+         {{2, ButtonDown},
+          {4, ButtonDown},
+          {6, ButtonDown},
+          {8, ButtonRight},
+          {10, ButtonRight},
+          {12, ButtonRight},
+          {14, ButtonRight},
+          {16, ButtonRight}},
          0},
-        {"options", Options, runOptionsScreen, 4, {{2, 4}}, 0},
-        {"roomselect", StageSelect, runRoomSelect, 6, {{2, 4}, {4, 6}}, 0},
+        {"options", Options, runOptionsScreen, 4, {{2, ButtonDown}}, 0},
+        {"roomselect", StageSelect, runRoomSelect, 6, {{2, ButtonDown}, {4, ButtonRight}}, 0},
         {"story0", Story, runStoryScreen, 260, {}, 0},
-        {"story3-last", Story, runStoryScreen, 260, {{2, 12}, {4, 12}}, 35},
+        {"story3-last", Story, runStoryScreen, 260, {{2, ButtonA}, {4, ButtonA}}, 35},
         {"story4", Story, runStoryScreen, 260, {}, 36},
         {"credits", Credits, runCreditsScreen, 400, {}, 0},
     };
@@ -53,7 +73,7 @@ TEST(Screenshots, EveryFrontEndScreen) {
         ScriptedPad pad;
         for (auto [frame, button] : shot.taps)
             pad.tap(frame, button);
-        pad.tap(shot.frame + 1, 9);
+        pad.tap(shot.frame + 1, ButtonSelect);
         std::string path = std::string(folder) + "/menus-" + shot.name + ".png";
         watchFrames([&](int f) {
             if (f == shot.frame) {

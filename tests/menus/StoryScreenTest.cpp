@@ -8,6 +8,7 @@
 #include "app/Screens.h"
 #include "menus/StoryPages.h"
 #include "menus/StoryTexts.h"
+#include "platform/Buttons.h"
 #include "support/ScreenRun.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST_F(StoryScreen, EachStoryHasItsPagesAndSuccessor) {
         });
         ScriptedPad pad;
         for (int page = 0; page < c.pages; ++page)
-            pad.tap(typed + 2 * page + 1, 12);
+            pad.tap(typed + 2 * page + 1, ButtonA);
         ScreenRun run = runScreen(game, Story, runStoryScreen, pad);
         EXPECT_EQ(firstPageWrong, 0) << "story " << c.text;
         EXPECT_EQ(beforeLastPress, Story) << "story " << c.text;
@@ -91,7 +92,7 @@ TEST_F(StoryScreen, TypewriterShowsACharacterEverySecondFrame) {
                 faults.push_back("frame " + std::to_string(f) + ": " + std::to_string(wrong));
         }
     });
-    runScreen(game, Story, runStoryScreen, ScriptedPad().tap(2 * length + 8, 13));
+    runScreen(game, Story, runStoryScreen, ScriptedPad().tap(2 * length + 8, ButtonB));
     EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
@@ -104,7 +105,7 @@ TEST_F(StoryScreen, NextPageStartsEmptyEvenWhileTyping) {
         if (f == 10) wrongAfterTurn = differenceFromPage(pages->pages[1], 0);
         if (f == 21) wrongLater = differenceFromPage(pages->pages[1], 6);
     });
-    runScreen(game, Story, runStoryScreen, ScriptedPad().tap(10, 15).tap(30, 14));
+    runScreen(game, Story, runStoryScreen, ScriptedPad().tap(10, ButtonY).tap(30, ButtonX));
     EXPECT_EQ(wrongAfterTurn, 0);
     EXPECT_EQ(wrongLater, 0);
     EXPECT_EQ(gameContext.gameState, NextStage);
@@ -116,16 +117,17 @@ TEST_F(StoryScreen, ButtonsThatEndTheStory) {
         int button;
         GameState after;
         bool musicPlays;
-    } cases[] = {{35, 13, NextStage, true}, {35, 14, NextStage, true}, {0, 18, Story, true},
-                 {36, 13, Credits, true},   {36, 12, Credits, true},   {11, 9, Title, false},
-                 {0, 8, Story, true},       {0, 16, Story, true}};
+    } cases[] = {{35, ButtonB, NextStage, true},     {35, ButtonX, NextStage, true},
+                 {0, ButtonStickClick, Story, true}, {36, ButtonB, Credits, true},
+                 {36, ButtonA, Credits, true},       {11, ButtonSelect, Title, false},
+                 {0, ButtonStart, Story, true},      {0, ButtonVolumeUp, Story, true}};
     for (auto c : cases) {
         gameContext.roomNumber = c.roomNumber;
         GameState after = Quit;
         watchFrames([&](int f) {
             if (f == 3) after = gameContext.gameState;
         });
-        runScreen(game, Story, runStoryScreen, ScriptedPad().tap(3, c.button).tap(5, 13));
+        runScreen(game, Story, runStoryScreen, ScriptedPad().tap(3, c.button).tap(5, ButtonB));
         EXPECT_EQ(after, c.after) << c.roomNumber << " button " << c.button;
         EXPECT_EQ(Mix_PlayingMusic() != 0, c.musicPlays) << c.roomNumber << " button " << c.button;
         EXPECT_EQ(gameContext.roomNumber, c.roomNumber);
@@ -143,7 +145,8 @@ TEST_F(StoryScreen, EmptyLineOfTheLastPageStaysEmpty) {
         wrong = differingPixels(reference, emptyLine);
         SDL_FreeSurface(reference);
     });
-    runScreen(game, Story, runStoryScreen, ScriptedPad().tap(2, 12).tap(4, 12).tap(301, 12));
+    runScreen(game, Story, runStoryScreen,
+              ScriptedPad().tap(2, ButtonA).tap(4, ButtonA).tap(301, ButtonA));
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(gameContext.gameState, NextStage);
 }

@@ -3,6 +3,7 @@
 
 #include "app/AudioIds.h"
 #include "app/Screens.h"
+#include "platform/Buttons.h"
 #include "support/ScreenRun.h"
 
 namespace {
@@ -19,15 +20,24 @@ TEST_F(TitleScreen, EntriesLeadToTheirScreens) {
         GameState state;
         std::vector<int> sounds;
     } cases[] = {
-        {{}, 8, Story, {SoundSelect}},
-        {{4}, 12, Password, {SoundMenu, SoundSelect}},
-        {{4, 4}, 15, Options, {SoundMenu, SoundMenu, SoundSelect}},
-        {{4, 4, 4}, 18, Credits, {SoundMenu, SoundMenu, SoundMenu, SoundSelect}},
-        {{4, 4, 4, 4}, 8, Credits, {SoundMenu, SoundMenu, SoundMenu, SoundSelect}},
-        {{0}, 8, Story, {SoundSelect}},
-        {{4, 0, 0}, 8, Story, {SoundMenu, SoundMenu, SoundSelect}},
-        {{4, 2, 6, 13, 14}, 8, Password, {SoundMenu, SoundSelect}},
-        {{}, 9, Quit, {}},
+        {{}, ButtonStart, Story, {SoundSelect}},
+        {{ButtonDown}, ButtonA, Password, {SoundMenu, SoundSelect}},
+        {{ButtonDown, ButtonDown}, ButtonY, Options, {SoundMenu, SoundMenu, SoundSelect}},
+        {{ButtonDown, ButtonDown, ButtonDown},
+         ButtonStickClick,
+         Credits,
+         {SoundMenu, SoundMenu, SoundMenu, SoundSelect}},
+        {{ButtonDown, ButtonDown, ButtonDown, ButtonDown},
+         ButtonStart,
+         Credits,
+         {SoundMenu, SoundMenu, SoundMenu, SoundSelect}},
+        {{ButtonUp}, ButtonStart, Story, {SoundSelect}},
+        {{ButtonDown, ButtonUp, ButtonUp}, ButtonStart, Story, {SoundMenu, SoundMenu, SoundSelect}},
+        {{ButtonDown, ButtonLeft, ButtonRight, ButtonB, ButtonX},
+         ButtonStart,
+         Password,
+         {SoundMenu, SoundSelect}},
+        {{}, ButtonSelect, Quit, {}},
     };
     for (const auto& c : cases) {
         gameContext.roomNumber = 17;
@@ -47,8 +57,8 @@ TEST_F(TitleScreen, CursorStandsBesideEachEntry) {
     const int rows[] = {66, 100, 136, 175};
     ScriptedPad pad;
     int frame = 2;
-    pressAll(pad, frame, {4, 4, 4}, 3);
-    pad.tap(frame, 9);
+    pressAll(pad, frame, {ButtonDown, ButtonDown, ButtonDown}, 3);
+    pad.tap(frame, ButtonSelect);
     std::vector<int> seenAt;
     watchFrames([&](int f) {
         for (int entry = 0; entry < 4; ++entry)
@@ -70,7 +80,7 @@ TEST_F(TitleScreen, TitleMusicStartsOnlyIntoSilence) {
         gameContext.musicOn = c.musicOn;
         Mix_HaltMusic();
         if (c.playingBefore) Mix_PlayMusic(gameContext.music[3], -1);
-        runScreen(game, Title, runTitleScreen, ScriptedPad().tap(2, 9));
+        runScreen(game, Title, runTitleScreen, ScriptedPad().tap(2, ButtonSelect));
         EXPECT_EQ(Mix_PlayingMusic() != 0, c.playingAfter) << c.musicOn << c.playingBefore;
     }
 }
@@ -80,10 +90,14 @@ TEST_F(TitleScreen, VolumeButtonsStepByEight) {
         int32_t before;
         int button;
         int32_t after;
-    } cases[] = {{128, 16, 128}, {120, 16, 128}, {124, 16, 132}, {0, 17, 0}, {128, 17, 120}};
+    } cases[] = {{128, ButtonVolumeUp, 128},
+                 {120, ButtonVolumeUp, 128},
+                 {124, ButtonVolumeUp, 132},
+                 {0, ButtonVolumeDown, 0},
+                 {128, ButtonVolumeDown, 120}};
     for (auto c : cases) {
         gameContext.volume = c.before;
-        runScreen(game, Title, runTitleScreen, ScriptedPad().tap(2, c.button).tap(4, 9));
+        runScreen(game, Title, runTitleScreen, ScriptedPad().tap(2, c.button).tap(4, ButtonSelect));
         EXPECT_EQ(gameContext.volume, c.after) << c.before << " button " << c.button;
     }
 }
@@ -91,10 +105,10 @@ TEST_F(TitleScreen, VolumeButtonsStepByEight) {
 TEST_F(TitleScreen, PictureStaysOnAFullSizeDisplay) {
     gameContext.screenOffsetX = gameContext.screenOffsetY = 0;
     ScriptedPad pad;
-    pad.press(2, 10);
+    pad.press(2, ButtonL);
     int frame = 3;
-    pressAll(pad, frame, {0, 2, 4, 6});
-    pad.tap(frame, 9);
+    pressAll(pad, frame, {ButtonUp, ButtonLeft, ButtonDown, ButtonRight});
+    pad.tap(frame, ButtonSelect);
     runScreen(game, Title, runTitleScreen, pad);
     EXPECT_EQ(gameContext.screenOffsetX, 0);
     EXPECT_EQ(gameContext.screenOffsetY, 0);
@@ -109,24 +123,24 @@ TEST_F(TitleScreenOnTv, ReleasingADirectionWithButton10HeldMovesThePicture) {
     ASSERT_EQ(gameContext.screen->w, 360);
     const struct {
         const char* name;
-        bool hold10;
+        bool holdL;
         std::vector<int> taps;
         int32_t x, y; // from (20, 24)
     } cases[] = {
-        {"without button 10", false, {0, 2, 4, 6}, 20, 24},
-        {"up and left", true, {0, 0, 2}, 18, 20},
-        {"down and right", true, {4, 6, 6, 6}, 26, 26},
-        {"to the right edge", true, std::vector<int>(25, 6), 40, 24},
-        {"to the top edge", true, std::vector<int>(15, 0), 20, 0},
+        {"without L", false, {ButtonUp, ButtonLeft, ButtonDown, ButtonRight}, 20, 24},
+        {"up and left", true, {ButtonUp, ButtonUp, ButtonLeft}, 18, 20},
+        {"down and right", true, {ButtonDown, ButtonRight, ButtonRight, ButtonRight}, 26, 26},
+        {"to the right edge", true, std::vector<int>(25, ButtonRight), 40, 24},
+        {"to the top edge", true, std::vector<int>(15, ButtonUp), 20, 0},
     };
     for (const auto& c : cases) {
         gameContext.screenOffsetX = 20;
         gameContext.screenOffsetY = 24;
         ScriptedPad pad;
-        if (c.hold10) pad.press(2, 10);
+        if (c.holdL) pad.press(2, ButtonL);
         int frame = 3;
         pressAll(pad, frame, c.taps);
-        pad.release(frame, 10).tap(frame + 2, 6).tap(frame + 4, 9);
+        pad.release(frame, ButtonL).tap(frame + 2, ButtonRight).tap(frame + 4, ButtonSelect);
         runScreen(game, Title, runTitleScreen, pad);
         EXPECT_EQ(gameContext.screenOffsetX, c.x) << c.name;
         EXPECT_EQ(gameContext.screenOffsetY, c.y) << c.name;
@@ -135,8 +149,8 @@ TEST_F(TitleScreenOnTv, ReleasingADirectionWithButton10HeldMovesThePicture) {
 
 TEST_F(TitleScreenOnTv, MenuStillMovesWhileButton10IsHeld) {
     ScriptedPad pad;
-    pad.press(2, 10).press(4, 4);
-    pad.tap(6, 8).release(8, 10);
+    pad.press(2, ButtonL).press(4, ButtonDown);
+    pad.tap(6, ButtonStart).release(8, ButtonL);
     runScreen(game, Title, runTitleScreen, pad);
     EXPECT_EQ(gameContext.gameState, Password);
     EXPECT_EQ(gameContext.screenOffsetY, 24) << "the direction is still held";

@@ -49,7 +49,9 @@ TEST_F(StageClearScreen, WaysOutStopTheMusicAndTheChannels) {
 TEST_F(StageClearScreen, ButtonsThatDoNotLeaveKeepTheBoardAndClock) {
     ScriptedPad pad;
     int frame = 2;
-    for (int button : {0, 1, 2, 3, 4, 5, 6, 7, 18, 16})
+    for (int button :
+         {ButtonUp, ButtonUpLeft, ButtonLeft, ButtonDownLeft, ButtonDown, ButtonDownRight,
+          ButtonRight, ButtonUpRight, ButtonStickClick, ButtonVolumeUp})
         pad.tap(frame++, button);
     pad.tap(frame + 1, ButtonSelect);
     int frames = 0;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "desktop/overlays/Overlays.h"
+#include "platform/Buttons.h"
 
 StartOptions tvOutputStart() {
     StartOptions options = headlessStartOptions();
@@ -116,6 +117,20 @@ void pressAll(ScriptedPad& pad, int& frame, const std::vector<int>& buttons, int
         pad.tap(frame, button);
         frame += gap;
     }
+}
+
+bool cursorAtAfter(HeadlessGame& game, GameState state, void (*screen)(),
+                   const std::vector<int>& moves, const char* cursorPicture, int x, int y) {
+    ScriptedPad pad;
+    int frame = 2;
+    pressAll(pad, frame, moves);
+    pad.tap(frame + 1, ButtonSelect);
+    bool seen = false;
+    watchFrames([&](int f) {
+        if (f == frame) seen = keyedPictureAt(cursorPicture, x, y);
+    });
+    runScreen(game, state, screen, pad);
+    return seen;
 }
 
 namespace {

@@ -45,3 +45,8 @@ void typeWord(ScriptedPad& pad, int& frame, GridPlace& place, const char* word, 
 
 // Presses buttons one after another, `gap` frames apart, from `frame` on.
 void pressAll(ScriptedPad& pad, int& frame, const std::vector<int>& buttons, int gap = 2);
+
+// Runs a menu screen through the moves (then Select leaves it) and tells whether its keyed
+// cursor picture stood at (x, y) on the frame the last move was taken.
+bool cursorAtAfter(HeadlessGame& game, GameState state, void (*screen)(),
+                   const std::vector<int>& moves, const char* cursorPicture, int x, int y);

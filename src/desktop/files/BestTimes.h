@@ -1,5 +1,6 @@
 // The player's best time per room, kept apart for solves with and without hints, and the
-// readable file they live in (besttimes.txt in the data directory), one line per room.
+// readable file they live in (besttimes.txt, in $XDG_DATA_HOME/pentacove when installed and the
+// data directory when run in place), one line per room.
 #pragma once
 #include <map>
 #include <optional>

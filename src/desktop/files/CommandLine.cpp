@@ -137,13 +137,6 @@ CommandLine parseCommandLine(int argc, char* const argv[]) {
     return line;
 }
 
-int fittingScale(int desktopWidth, int desktopHeight, int width, int height) {
-    int scale = 8;
-    while (scale > 1 && (width * scale > desktopWidth || height * scale > desktopHeight))
-        --scale;
-    return scale;
-}
-
 std::string usageText() {
     return "Usage: pentacove [OPTION]...\n"
            "Pentacove, a block-packing puzzle game in 36 rooms.\n"

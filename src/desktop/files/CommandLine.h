@@ -27,10 +27,6 @@ struct CommandLine {
 // window). Can be called again: getopt's state is reset first.
 CommandLine parseCommandLine(int argc, char* const argv[]);
 
-// The largest whole scale, from 1 to 8, at which a width x height picture fits on a desktop of
-// desktopWidth x desktopHeight; 1 when even that does not fit or the desktop is unknown (0).
-int fittingScale(int desktopWidth, int desktopHeight, int width, int height);
-
 // The usage text for --help and after a bad option.
 std::string usageText();
 // "pentacove 1.1.0"

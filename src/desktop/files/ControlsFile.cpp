@@ -13,13 +13,14 @@
 #include "platform/RegularFile.h"
 
 namespace {
+// The lines of the file; what a button does on the screens comes from the screens' tables.
 struct ButtonName {
     const char* name;
     int button;
-    const char* does; // the note above its line in a written file
+    const char* about; // what the line itself is, when its name does not say
 };
 const ButtonName buttonNames[] = {
-    {"Up", ButtonUp, "the stick (two directions held together make a diagonal)"},
+    {"Up", ButtonUp, "The stick: two directions held together make a diagonal."},
     {"Down", ButtonDown, nullptr},
     {"Left", ButtonLeft, nullptr},
     {"Right", ButtonRight, nullptr},
@@ -27,19 +28,33 @@ const ButtonName buttonNames[] = {
     {"UpRight", ButtonUpRight, nullptr},
     {"DownLeft", ButtonDownLeft, nullptr},
     {"DownRight", ButtonDownRight, nullptr},
-    {"Start", ButtonStart, "restart the room; choose"},
-    {"Select", ButtonSelect, "leave, back, quit from the title"},
-    {"L", ButtonL, "show the finished board; move the picture (title)"},
-    {"R", ButtonR, "hint (puzzle room); show the finished board"},
-    {"A", ButtonA, "pick up and put down; choose"},
-    {"B", ButtonB, "turn; back"},
-    {"X", ButtonX, "mirror top to bottom; back"},
-    {"Y", ButtonY, "mirror left to right; choose"},
-    {"VolumeUp", ButtonVolumeUp, "volume"},
+    {"Start", ButtonStart, nullptr},
+    {"Select", ButtonSelect, nullptr},
+    {"L", ButtonL, nullptr},
+    {"R", ButtonR, nullptr},
+    {"A", ButtonA, nullptr},
+    {"B", ButtonB, nullptr},
+    {"X", ButtonX, nullptr},
+    {"Y", ButtonY, nullptr},
+    {"VolumeUp", ButtonVolumeUp, nullptr},
     {"VolumeDown", ButtonVolumeDown, nullptr},
-    {"StickClick", ButtonStickClick, "pick up and put down; choose"},
-    {"Hint", ButtonHint, "a hint in the puzzle room (a desktop key, no console button)"},
+    {"StickClick", ButtonStickClick, nullptr},
+    {"Hint", ButtonHint, "A desktop key, no console button."},
 };
+
+// A note as comment lines of at most about 96 characters, broken between words.
+std::string commentLines(const std::string& note) {
+    std::string text, line = "#";
+    std::stringstream words(note);
+    for (std::string word; words >> word;) {
+        if (line.size() > 1 && line.size() + 1 + word.size() > 96) {
+            text += line + "\n";
+            line = "#";
+        }
+        line += " " + word;
+    }
+    return text + line + "\n";
+}
 
 // The standard gamepad names, indexed by ControllerButton and PadTrigger.
 const char* const padFileNames[padControlCount] = {
@@ -191,7 +206,7 @@ ControlMap parseControls(const std::string& text, const ControlMap& base,
     return mapFrom(claims, base);
 }
 
-std::string controlsText(const ControlMap& map) {
+std::string controlsText(const ControlMap& map, const ButtonNotes& notes) {
     std::string text =
         "# Pentacove controls: one line per console button, \"Button = key, key, pad:control\".\n"
         "# Keys by SDL's names (z, space, return, escape, left shift, [8] for keypad 8, comma);\n"
@@ -200,8 +215,15 @@ std::string controlsText(const ControlMap& map) {
         "# pad:leftstick, pad:rightstick, pad:dpup, pad:dpdown, pad:dpleft, pad:dpright.\n"
         "# A button left out keeps its default; a control named here leaves its old button.\n"
         "# F1 (help), F11 (fullscreen) and the gamepad's Guide button (help) are fixed.\n";
+    // A note the line before already had is not said again (Down after Up, VolumeDown).
+    std::string lastNote;
     for (const ButtonName& entry : buttonNames) {
-        if (entry.does) text += std::string("\n# ") + entry.does + "\n";
+        auto found = notes.find(entry.button);
+        std::string note = found == notes.end() ? "" : found->second;
+        if (entry.about || note != lastNote) text += "\n";
+        if (entry.about) text += commentLines(entry.about);
+        if (!note.empty() && note != lastNote) text += commentLines(note);
+        lastNote = note;
         text += lineFor(entry, map);
     }
     return text;
@@ -218,14 +240,14 @@ ControlMap loadControls(const std::string& path) {
     return map;
 }
 
-int writeControlsFile(const std::string& path, bool force) {
+int writeControlsFile(const std::string& path, bool force, const ButtonNotes& notes) {
     struct stat info;
     if (!force && lstat(path.c_str(), &info) == 0) {
         fprintf(stderr, "pentacove: %s already exists; add --force to overwrite it\n",
                 path.c_str());
         return 1;
     }
-    if (!savePlayerFile(path, controlsText(liveControls()))) return 1;
+    if (!savePlayerFile(path, controlsText(liveControls(), notes))) return 1;
     fprintf(stderr, "pentacove: wrote the controls to %s\n", path.c_str());
     return 0;
 }

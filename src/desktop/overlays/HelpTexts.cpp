@@ -1,93 +1,14 @@
-// The controls help of every screen, from what each screen does with each button.
+// The controls help of every screen, read from the screens' own button tables.
 #include "desktop/overlays/HelpTexts.h"
 
 #include <algorithm>
 #include <initializer_list>
 
-#include "app/GameContext.h"
+#include "app/ScreenButtons.h"
 #include "platform/Buttons.h"
 #include "platform/KeyMap.h"
 
 namespace {
-// One action of a screen: its text and the buttons that do it, the main one first.
-struct Action {
-    const char* text;
-    std::initializer_list<int> buttons;
-};
-
-// Stand-ins for the groups of directions, which the help names in one line.
-constexpr int StickUpDown = -10;
-constexpr int StickFour = -11;
-constexpr int StickEight = -12;
-constexpr int VolumeBoth = -13;
-
-const Action anyButton = {"Go on", {ButtonA, ButtonStart}};
-const Action volume = {"Volume", {VolumeBoth}};
-
-struct Screen {
-    int state;
-    const char* name;
-    std::initializer_list<Action> actions;
-};
-
-const Screen screens[] = {
-    {Title,
-     "title",
-     {{"Move the hand", {StickUpDown}},
-      {"Choose", {ButtonA, ButtonStart}},
-      {"Quit the game", {ButtonSelect}},
-      {"Move the picture", {ButtonL}},
-      volume}},
-    {Story,
-     "story",
-     {{"Next page", {ButtonA, ButtonY}},
-      {"Skip the story", {ButtonB, ButtonX}},
-      {"Back to the title", {ButtonSelect}},
-      volume}},
-    {Password,
-     "password",
-     {{"Move the hand", {StickFour}},
-      {"Type the letter", {ButtonA, ButtonY}},
-      {"Back to the title", {ButtonSelect, ButtonB}},
-      volume}},
-    {Options,
-     "options",
-     {{"Move the hand", {StickUpDown}},
-      {"Change", {ButtonA, ButtonStart}},
-      {"Back to the title", {ButtonSelect, ButtonB}},
-      volume}},
-    {Credits, "credits", {{"Back to the title", {ButtonA, ButtonStart}}, volume}},
-    {Intro, "intro", {anyButton, {"Quit the game", {ButtonSelect}}}},
-    {Game,
-     "puzzle room",
-     {{"Move", {StickEight}},
-      {"Pick up, put down", {ButtonA, ButtonStickClick}},
-      {"Turn", {ButtonB}},
-      {"Mirror top-bottom", {ButtonX}},
-      {"Mirror left-right", {ButtonY}},
-      {"Hint", {ButtonHint, ButtonR}},
-      {"Restart the room", {ButtonStart}},
-      {"Leave the room", {ButtonSelect}},
-      volume}},
-    {StageClear,
-     "room solved",
-     {anyButton,
-      {"Show the board", {ButtonB, ButtonL}},
-      {"Back to the title", {ButtonSelect}},
-      volume}},
-    {NextStage,
-     "the walk",
-     {{"Enter the building", {ButtonA, ButtonStart}},
-      {"Back to the title", {ButtonSelect}},
-      volume}},
-    {StageSelect,
-     "room select",
-     {{"Move the hand", {StickFour}},
-      {"Play the room", {ButtonA, ButtonStart}},
-      {"Back to the title", {ButtonSelect, ButtonB}},
-      volume}},
-};
-
 // The main control of a button: the first the live map lists for it.
 std::string firstControl(int button, bool gamepad) {
     std::vector<std::string> names = gamepad ? padControlNamesFor(button) : keyNamesFor(button);
@@ -111,24 +32,27 @@ std::string directions(std::initializer_list<int> buttons, bool gamepad) {
     return names;
 }
 
-std::string controlsFor(const Action& action, bool gamepad) {
+bool allDirections(std::initializer_list<int> buttons) {
+    return std::all_of(buttons.begin(), buttons.end(),
+                       [](int button) { return button >= ButtonUp && button <= ButtonUpRight; });
+}
+
+// The controls the help names for a row: the stick as one group, the volume as a pair, the
+// other buttons each by its main control, each control once.
+std::string controlsFor(const ButtonWords& row, bool gamepad) {
     std::string names;
-    for (int button : action.buttons) {
-        std::string name;
-        if (button == StickUpDown)
-            name = directions({ButtonUp, ButtonDown}, gamepad);
-        else if (button == StickFour || button == StickEight)
-            name = directions({ButtonUp, ButtonDown, ButtonLeft, ButtonRight}, gamepad);
-        else if (button == VolumeBoth)
-            name = firstControl(ButtonVolumeUp, gamepad) + " / " +
-                   firstControl(ButtonVolumeDown, gamepad);
-        else
-            name = firstControl(button, gamepad);
-        if (name.empty() || names.find(name) != std::string::npos) continue;
-        names += (names.empty() ? "" : ", ") + name;
-    }
-    if (action.buttons.size() == 1 && *action.buttons.begin() == ButtonL && !names.empty())
-        names = "hold " + names + ", tap a way";
+    if (row.named.size() > 0 && allDirections(row.named))
+        names = directions(row.named, gamepad);
+    else if (row.named.size() == 2 && *row.named.begin() == ButtonVolumeUp)
+        names =
+            firstControl(ButtonVolumeUp, gamepad) + " / " + firstControl(ButtonVolumeDown, gamepad);
+    else
+        for (int button : row.named) {
+            std::string name = firstControl(button, gamepad);
+            if (name.empty() || names.find(name) != std::string::npos) continue;
+            names += (names.empty() ? "" : ", ") + name;
+        }
+    if (row.held && !names.empty()) names = "hold " + names + ", tap a way";
     if (names.empty()) return "(none)";
     return names;
 }
@@ -150,11 +74,10 @@ std::string closingControls(bool gamepad) {
 
 HelpPage helpPage(int screen, bool gamepad) {
     HelpPage page;
-    for (const Screen& entry : screens) {
-        if (entry.state != screen) continue;
-        page.title = std::string("Controls: ") + entry.name;
-        for (const Action& action : entry.actions)
-            page.lines.push_back({action.text, controlsFor(action, gamepad)});
+    if (const ScreenButtons* buttons = screenButtonsOf(screen)) {
+        page.title = std::string("Controls: ") + buttons->name;
+        for (const ButtonWords& row : buttons->rows)
+            page.lines.push_back({row.does, controlsFor(row, gamepad)});
     }
     page.footer = closingControls(gamepad) + ": back to the game";
     return page;

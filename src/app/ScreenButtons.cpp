@@ -1,0 +1,63 @@
+// The screens' button tables gathered for the help and for controls.cfg's notes.
+#include "app/ScreenButtons.h"
+
+#include <cctype>
+#include <utility>
+
+#include "app/GameContext.h"
+#include "app/Screens.h"
+
+const std::vector<ScreenButtons>& screenButtons() {
+    // The walk between rooms and the first walk share their rows (a test holds them equal).
+    static const std::vector<ScreenButtons> screens = {
+        {Title, "title", titleButtonWords()},
+        {Story, "story", storyButtonWords()},
+        {Password, "password", passwordButtonWords()},
+        {Options, "options", optionsButtonWords()},
+        {Credits, "credits", creditsButtonWords()},
+        {Intro, "intro", introButtonWords()},
+        {Game, "puzzle room", puzzleButtonWords()},
+        {StageClear, "room solved", stageClearButtonWords()},
+        {NextStage, "the walk", overworldButtonWords()},
+        {StageSelect, "room select", roomSelectButtonWords()},
+    };
+    return screens;
+}
+
+const ScreenButtons* screenButtonsOf(int state) {
+    for (const ScreenButtons& screen : screenButtons())
+        if (screen.state == state) return &screen;
+    return nullptr;
+}
+
+namespace {
+// What a button does and the screens where it does it, in the order first met.
+using Uses = std::vector<std::pair<std::string, std::string>>;
+
+void addUse(Uses& uses, std::string does, const char* screen) {
+    does[0] = char(std::tolower(static_cast<unsigned char>(does[0])));
+    for (auto& [what, where] : uses)
+        if (what == does) {
+            where += std::string(", ") + screen;
+            return;
+        }
+    uses.push_back({does, screen});
+}
+} // namespace
+
+std::map<int, std::string> buttonNotes() {
+    std::map<int, Uses> uses;
+    for (const ScreenButtons& screen : screenButtons())
+        for (const ButtonWords& row : screen.rows)
+            for (std::initializer_list<int> buttons : {row.named, row.also})
+                for (int button : buttons)
+                    if (button != AnyOtherButton) addUse(uses[button], row.does, screen.name);
+    std::map<int, std::string> notes;
+    for (const auto& [button, list] : uses) {
+        std::string note;
+        for (const auto& [what, where] : list)
+            note += (note.empty() ? "" : "; ") + what + " (" + where + ")";
+        notes[button] = note;
+    }
+    return notes;
+}
