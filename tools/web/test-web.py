@@ -15,6 +15,7 @@ import io
 import http.server
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -195,6 +196,42 @@ def test_road(browser, url, out):
     print(f"road into room 1: {len(lines)} console lines as on the desktop")
 
 
+def press_key(browser, key, code, virtual_code):
+    for kind in ("keyDown", "keyUp"):
+        browser.call("Input.dispatchKeyEvent", type=kind, key=key, code=code,
+                     windowsVirtualKeyCode=virtual_code, text=key if kind == "keyDown" else "")
+
+
+BEST_TIMES = "/player/data/pentacove/besttimes.txt"
+
+
+def test_hint(browser, url, out):
+    """H in room 1 while the recorded road goes on: the hint search runs inside the page's
+    frames (no thread), the room is solved, and its time is kept as a hinted one."""
+    replay = os.path.join(ROOT, "tests", "e2e", "expected", "full-game.replay")
+    with open(replay) as text:
+        start_game(browser, url, text.read())
+    deadline = time.time() + 300
+    while ROOM_1_LOADED not in game_lines(browser) and time.time() < deadline and not browser.exceptions:
+        browser.pump(0.05)
+    press_key(browser, "h", "KeyH", 72)
+    lines_at_press = len(game_lines(browser))
+    deadline = time.time() + 60
+    while ("Game Ended" not in game_lines(browser)[lines_at_press - 1:] and time.time() < deadline
+           and not browser.exceptions):
+        browser.pump(0.05)
+    browser.pump(1)
+    if browser.exceptions:
+        raise AssertionError("the page failed after a hint: %s" % browser.exceptions)
+    if "Game Ended" not in game_lines(browser)[lines_at_press - 1:]:
+        raise AssertionError("room 1 never ended after the hint")
+    kept = browser.evaluate("Module.FS.readFile(%s, {encoding: 'utf8'})" % json.dumps(BEST_TIMES))
+    if not re.search(r"^room 1 best \S+ hinted \d+:\d\d:\d\d$", kept or "", re.M) or \
+            re.search(r"^room 1 best \d", kept or "", re.M):
+        raise AssertionError("room 1's time was not kept as hinted:\n%s" % kept)
+    print("a hint in room 1 answers in the page; the room's time is kept as hinted")
+
+
 # From the title into the options screen (Down, Down, A); then sound switched off (A) and back
 # to the title (B), which saves the settings.
 INTO_OPTIONS = "37 4 down\n37 4 up\n38 4 down\n38 4 up\n39 12 down\n39 12 up\n"
@@ -231,7 +268,7 @@ def main():
     server = serve(os.path.join(ROOT, "dist", "web"))
     url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
     failures = 0
-    for test in (test_title, test_pause_on_focus_loss, test_road, test_settings_kept):
+    for test in (test_title, test_pause_on_focus_loss, test_road, test_hint, test_settings_kept):
         browser = Browser()
         started = time.time()
         try:
