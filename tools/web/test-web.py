@@ -141,6 +141,12 @@ def start_game(browser, url, road=None, shots=()):
     browser.click(500, 400)
 
 
+def press_key(browser, key, code, virtual_code):
+    for kind in ("keyDown", "keyUp"):
+        browser.call("Input.dispatchKeyEvent", type=kind, key=key, code=code,
+                     windowsVirtualKeyCode=virtual_code, text=key if kind == "keyDown" else "")
+
+
 def test_title(browser, url, out):
     load = open_page(browser, url)
     browser.screenshot(os.path.join(out, "plate.png"))
@@ -167,9 +173,7 @@ def test_pause_on_focus_loss(browser, url, out):
     paused.save(os.path.join(out, "paused.png"))
     if rgb565(paused) == rgb565(title):
         raise AssertionError("a lost focus did not pause the game")
-    for kind in ("keyDown", "keyUp"):
-        browser.call("Input.dispatchKeyEvent", type=kind, key="x", code="KeyX",
-                     windowsVirtualKeyCode=88, text="x" if kind == "keyDown" else "")
+    press_key(browser, "x", "KeyX", 88)
     wait_for_picture(browser, title, 5, out, "title-again")
     print("a lost focus pauses the game; a key goes on")
 
@@ -194,12 +198,6 @@ def test_road(browser, url, out):
         raise AssertionError("console differs from the desktop's standard output:\n%s\n---\n%s"
                              % ("\n".join(lines), "\n".join(expected)))
     print(f"road into room 1: {len(lines)} console lines as on the desktop")
-
-
-def press_key(browser, key, code, virtual_code):
-    for kind in ("keyDown", "keyUp"):
-        browser.call("Input.dispatchKeyEvent", type=kind, key=key, code=code,
-                     windowsVirtualKeyCode=virtual_code, text=key if kind == "keyDown" else "")
 
 
 BEST_TIMES = "/player/data/pentacove/besttimes.txt"

@@ -10,20 +10,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "SaveFixture.h"
 #include "desktop/files/SafeSave.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-const std::string oldText = "SoundOn=0\nMusicOn=1\nVolume=64\nStartScreenX=20\nStartScreenY=24\n";
-const std::string newText = "SoundOn=1\nMusicOn=1\nVolume=128\nStartScreenX=20\nStartScreenY=24\n";
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using saveFixture::newText;
+using saveFixture::oldText;
+using saveFixture::readAll;
 
 class SafeSaveTest : public testing::Test {
   protected:

@@ -11,20 +11,15 @@
 #include <functional>
 #include <sstream>
 
+#include "SaveFixture.h"
 #include "desktop/files/SafeSave.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-const std::string oldText = "SoundOn=0\nMusicOn=1\nVolume=64\nStartScreenX=20\nStartScreenY=24\n";
-const std::string newText = "SoundOn=1\nMusicOn=1\nVolume=128\nStartScreenX=20\nStartScreenY=24\n";
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using saveFixture::newText;
+using saveFixture::oldText;
+using saveFixture::readAll;
 
 class SaveTargetTest : public testing::Test {
   protected:
