@@ -125,33 +125,39 @@ template <int Words> class PocketCheck {
     void listPlacements() {
         types_ = int(problem_.types.size());
         std::vector<std::pair<int, Board>> byLowest, byCell;
-        int maxX = problem_.minX + problem_.width - 1, maxY = problem_.minY + problem_.height - 1;
         for (int t = 0; t < types_; ++t)
             for (const Shape& shape : problem_.types[t].orientations)
-                for (int y = problem_.minY; y <= maxY; ++y)
-                    for (int x = problem_.minX; x <= maxX; ++x) {
-                        Board mask;
-                        if (!fits(shape, x, y, maxX, maxY, mask)) continue;
-                        byLowest.push_back({mask.lowest() * types_ + t, mask});
-                        if (!anyCell_) continue;
-                        for (int w = 0; w < Words; ++w)
-                            for (uint64_t bits = mask.words[w]; bits; bits &= bits - 1)
-                                byCell.push_back(
-                                    {(w * 64 + __builtin_ctzll(bits)) * types_ + t, mask});
-                    }
+                listPlacements(t, shape, byLowest, byCell);
         lowest_.build(problem_.bitCount * types_, byLowest);
         if (anyCell_) covers_.build(problem_.bitCount * types_, byCell);
     }
 
-    bool fits(const Shape& shape, int x, int y, int maxX, int maxY, Board& mask) const {
+    // Every place of one orientation inside the box and off the blocked cells, line by line.
+    // A cell's bit is its offset from the shape's corner plus the corner's bit.
+    void listPlacements(int t, const Shape& shape, std::vector<std::pair<int, Board>>& byLowest,
+                        std::vector<std::pair<int, Board>>& byCell) const {
+        int extentX = 0, extentY = 0;
+        std::vector<int> offsets;
         for (const Cell& cell : shape) {
-            int cx = x + cell.x, cy = y + cell.y;
-            if (cx > maxX || cy > maxY) return false;
-            int bit = problem_.bitOf(Cell{cx, cy});
-            if (blocked_.test(bit)) return false;
-            mask.set(bit);
+            extentX = std::max(extentX, cell.x);
+            extentY = std::max(extentY, cell.y);
+            offsets.push_back(problem_.bitOf(Cell{problem_.minX + cell.x, problem_.minY + cell.y}));
         }
-        return true;
+        int maxX = problem_.minX + problem_.width - 1 - extentX;
+        int maxY = problem_.minY + problem_.height - 1 - extentY;
+        for (int y = problem_.minY; y <= maxY; ++y)
+            for (int x = problem_.minX; x <= maxX; ++x) {
+                int corner = problem_.bitOf(Cell{x, y});
+                Board mask;
+                for (int offset : offsets)
+                    mask.set(corner + offset);
+                if (mask.intersects(blocked_)) continue;
+                byLowest.push_back({mask.lowest() * types_ + t, mask});
+                if (!anyCell_) continue;
+                for (int w = 0; w < Words; ++w)
+                    for (uint64_t bits = mask.words[w]; bits; bits &= bits - 1)
+                        byCell.push_back({(w * 64 + __builtin_ctzll(bits)) * types_ + t, mask});
+            }
     }
 
     // How many candidate cells are compared, and the count of fits past which a cell is not
