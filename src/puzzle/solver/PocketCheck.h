@@ -181,12 +181,17 @@ template <int Words> class PocketCheck {
     }
 
     // Placements covering the cell that fit, counted up to `enough`.
+    // The cell's lists of all types lie one after the other: their bounds are read once.
     int fitCount(int bit, const Board& filled, int enough) const {
+        const uint32_t* start = covers_.start.data() + bit * types_;
+        const Board* masks = covers_.masks.data();
+        const int* remaining = remaining_.data();
         int count = 0;
-        for (int t = 0; t < types_ && count < enough; ++t)
-            if (remaining_[t])
-                for (const Board& mask : coversOf(bit, t))
-                    count += !mask.intersects(filled);
+        for (int t = 0; t < types_ && count < enough; ++t) {
+            if (!remaining[t]) continue;
+            for (uint32_t i = start[t], end = start[t + 1]; i < end; ++i)
+                count += !masks[i].intersects(filled);
+        }
         return count;
     }
 
