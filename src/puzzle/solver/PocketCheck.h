@@ -102,40 +102,52 @@ template <int Words> class PocketCheck {
   private:
     using Sizes = BitBoard<6>; // bit n: some of the shapes left add up to n cells
 
-    // Placements grouped by a key, each group in the order it was added (a counting sort).
+    // A placement: its type and its cells.
+    using Placed = std::pair<int, Board>;
+
+    // Placements grouped by keys (a placement may have several), each group in the order the
+    // placements were listed (a counting sort).
     struct Lists {
         std::vector<Board> masks;
         std::vector<uint32_t> start; // of each key's group, and the end
         Span span(int key) const {
             return Span{masks.data() + start[key], masks.data() + start[key + 1]};
         }
-        void build(int keys, const std::vector<std::pair<int, Board>>& keyed) {
+        template <typename EachKey>
+        void build(int keys, const std::vector<Placed>& placed, EachKey eachKey) {
             start.assign(keys + 1, 0);
-            for (const auto& entry : keyed)
-                ++start[entry.first + 1];
+            for (const Placed& entry : placed)
+                eachKey(entry, [&](int key) { ++start[key + 1]; });
             for (int key = 0; key < keys; ++key)
                 start[key + 1] += start[key];
             std::vector<uint32_t> next(start.begin(), start.end() - 1);
-            masks.resize(keyed.size());
-            for (const auto& entry : keyed)
-                masks[next[entry.first]++] = entry.second;
+            masks.resize(start[keys]);
+            for (const Placed& entry : placed)
+                eachKey(entry, [&](int key) { masks[next[key]++] = entry.second; });
         }
     };
 
     void listPlacements() {
         types_ = int(problem_.types.size());
-        std::vector<std::pair<int, Board>> byLowest, byCell;
+        std::vector<Placed> placed;
         for (int t = 0; t < types_; ++t)
             for (const Shape& shape : problem_.types[t].orientations)
-                listPlacements(t, shape, byLowest, byCell);
-        lowest_.build(problem_.bitCount * types_, byLowest);
-        if (anyCell_) covers_.build(problem_.bitCount * types_, byCell);
+                listPlacements(t, shape, placed);
+        int keys = problem_.bitCount * types_;
+        lowest_.build(keys, placed, [&](const Placed& entry, auto add) {
+            add(entry.second.lowest() * types_ + entry.first);
+        });
+        if (!anyCell_) return;
+        covers_.build(keys, placed, [&](const Placed& entry, auto add) {
+            for (int w = 0; w < Words; ++w)
+                for (uint64_t bits = entry.second.words[w]; bits; bits &= bits - 1)
+                    add((w * 64 + __builtin_ctzll(bits)) * types_ + entry.first);
+        });
     }
 
     // Every place of one orientation inside the box and off the blocked cells, line by line.
     // A cell's bit is its offset from the shape's corner plus the corner's bit.
-    void listPlacements(int t, const Shape& shape, std::vector<std::pair<int, Board>>& byLowest,
-                        std::vector<std::pair<int, Board>>& byCell) const {
+    void listPlacements(int t, const Shape& shape, std::vector<Placed>& placed) const {
         int extentX = 0, extentY = 0;
         std::vector<int> offsets;
         for (const Cell& cell : shape) {
@@ -151,12 +163,7 @@ template <int Words> class PocketCheck {
                 Board mask;
                 for (int offset : offsets)
                     mask.set(corner + offset);
-                if (mask.intersects(blocked_)) continue;
-                byLowest.push_back({mask.lowest() * types_ + t, mask});
-                if (!anyCell_) continue;
-                for (int w = 0; w < Words; ++w)
-                    for (uint64_t bits = mask.words[w]; bits; bits &= bits - 1)
-                        byCell.push_back({(w * 64 + __builtin_ctzll(bits)) * types_ + t, mask});
+                if (!mask.intersects(blocked_)) placed.push_back({t, mask});
             }
     }
 
