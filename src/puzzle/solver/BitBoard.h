@@ -21,8 +21,16 @@ template <int Words> struct BitBoard {
     int count() const {
         int total = 0;
         for (uint64_t word : words)
-            total += __builtin_popcountll(word);
+            total += popCount(word);
         return total;
+    }
+    // Bits set in a word, counted in place: the game is built for processors without a
+    // population count instruction, where the compiler's builtin is a library call.
+    static int popCount(uint64_t word) {
+        word -= (word >> 1) & 0x5555555555555555ull;
+        word = (word & 0x3333333333333333ull) + ((word >> 2) & 0x3333333333333333ull);
+        word = (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+        return int((word * 0x0101010101010101ull) >> 56);
     }
     // Index of the lowest set bit; the board must not be empty.
     int lowest() const {

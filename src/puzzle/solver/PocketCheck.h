@@ -102,56 +102,69 @@ template <int Words> class PocketCheck {
   private:
     using Sizes = BitBoard<6>; // bit n: some of the shapes left add up to n cells
 
-    // Placements grouped by a key, each group in the order it was added (a counting sort).
+    // A placement: its type and its cells.
+    using Placed = std::pair<int, Board>;
+
+    // Placements grouped by keys (a placement may have several), each group in the order the
+    // placements were listed (a counting sort).
     struct Lists {
         std::vector<Board> masks;
         std::vector<uint32_t> start; // of each key's group, and the end
         Span span(int key) const {
             return Span{masks.data() + start[key], masks.data() + start[key + 1]};
         }
-        void build(int keys, const std::vector<std::pair<int, Board>>& keyed) {
+        template <typename EachKey>
+        void build(int keys, const std::vector<Placed>& placed, EachKey eachKey) {
             start.assign(keys + 1, 0);
-            for (const auto& entry : keyed)
-                ++start[entry.first + 1];
+            for (const Placed& entry : placed)
+                eachKey(entry, [&](int key) { ++start[key + 1]; });
             for (int key = 0; key < keys; ++key)
                 start[key + 1] += start[key];
             std::vector<uint32_t> next(start.begin(), start.end() - 1);
-            masks.resize(keyed.size());
-            for (const auto& entry : keyed)
-                masks[next[entry.first]++] = entry.second;
+            masks.resize(start[keys]);
+            for (const Placed& entry : placed)
+                eachKey(entry, [&](int key) { masks[next[key]++] = entry.second; });
         }
     };
 
     void listPlacements() {
         types_ = int(problem_.types.size());
-        std::vector<std::pair<int, Board>> byLowest, byCell;
-        int maxX = problem_.minX + problem_.width - 1, maxY = problem_.minY + problem_.height - 1;
+        std::vector<Placed> placed;
         for (int t = 0; t < types_; ++t)
             for (const Shape& shape : problem_.types[t].orientations)
-                for (int y = problem_.minY; y <= maxY; ++y)
-                    for (int x = problem_.minX; x <= maxX; ++x) {
-                        Board mask;
-                        if (!fits(shape, x, y, maxX, maxY, mask)) continue;
-                        byLowest.push_back({mask.lowest() * types_ + t, mask});
-                        if (!anyCell_) continue;
-                        for (int w = 0; w < Words; ++w)
-                            for (uint64_t bits = mask.words[w]; bits; bits &= bits - 1)
-                                byCell.push_back(
-                                    {(w * 64 + __builtin_ctzll(bits)) * types_ + t, mask});
-                    }
-        lowest_.build(problem_.bitCount * types_, byLowest);
-        if (anyCell_) covers_.build(problem_.bitCount * types_, byCell);
+                listPlacements(t, shape, placed);
+        int keys = problem_.bitCount * types_;
+        lowest_.build(keys, placed, [&](const Placed& entry, auto add) {
+            add(entry.second.lowest() * types_ + entry.first);
+        });
+        if (!anyCell_) return;
+        covers_.build(keys, placed, [&](const Placed& entry, auto add) {
+            for (int w = 0; w < Words; ++w)
+                for (uint64_t bits = entry.second.words[w]; bits; bits &= bits - 1)
+                    add((w * 64 + __builtin_ctzll(bits)) * types_ + entry.first);
+        });
     }
 
-    bool fits(const Shape& shape, int x, int y, int maxX, int maxY, Board& mask) const {
+    // Every place of one orientation inside the box and off the blocked cells, line by line.
+    // A cell's bit is its offset from the shape's corner plus the corner's bit.
+    void listPlacements(int t, const Shape& shape, std::vector<Placed>& placed) const {
+        int extentX = 0, extentY = 0;
+        std::vector<int> offsets;
         for (const Cell& cell : shape) {
-            int cx = x + cell.x, cy = y + cell.y;
-            if (cx > maxX || cy > maxY) return false;
-            int bit = problem_.bitOf(Cell{cx, cy});
-            if (blocked_.test(bit)) return false;
-            mask.set(bit);
+            extentX = std::max(extentX, cell.x);
+            extentY = std::max(extentY, cell.y);
+            offsets.push_back(problem_.bitOf(Cell{problem_.minX + cell.x, problem_.minY + cell.y}));
         }
-        return true;
+        int maxX = problem_.minX + problem_.width - 1 - extentX;
+        int maxY = problem_.minY + problem_.height - 1 - extentY;
+        for (int y = problem_.minY; y <= maxY; ++y)
+            for (int x = problem_.minX; x <= maxX; ++x) {
+                int corner = problem_.bitOf(Cell{x, y});
+                Board mask;
+                for (int offset : offsets)
+                    mask.set(corner + offset);
+                if (!mask.intersects(blocked_)) placed.push_back({t, mask});
+            }
     }
 
     // How many candidate cells are compared, and the count of fits past which a cell is not
@@ -175,12 +188,17 @@ template <int Words> class PocketCheck {
     }
 
     // Placements covering the cell that fit, counted up to `enough`.
+    // The cell's lists of all types lie one after the other: their bounds are read once.
     int fitCount(int bit, const Board& filled, int enough) const {
+        const uint32_t* start = covers_.start.data() + bit * types_;
+        const Board* masks = covers_.masks.data();
+        const int* remaining = remaining_.data();
         int count = 0;
-        for (int t = 0; t < types_ && count < enough; ++t)
-            if (remaining_[t])
-                for (const Board& mask : coversOf(bit, t))
-                    count += !mask.intersects(filled);
+        for (int t = 0; t < types_ && count < enough; ++t) {
+            if (!remaining[t]) continue;
+            for (uint32_t i = start[t], end = start[t + 1]; i < end; ++i)
+                count += !masks[i].intersects(filled);
+        }
         return count;
     }
 

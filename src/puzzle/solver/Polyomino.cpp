@@ -25,20 +25,23 @@ Shape normalizeShape(Shape shape) {
 }
 
 std::vector<Shape> shapeOrientations(const Shape& shape) {
-    // The searches of a hint ask for the same few shapes again and again.
+    // The searches of a hint ask for the same few shapes again and again, each wherever it
+    // lies on the board: they are known by their normalized cells (orientations do not depend
+    // on where a shape lies or on the order of its cells).
     thread_local std::vector<std::pair<Shape, std::vector<Shape>>> known;
+    Shape normal = normalizeShape(shape);
     for (const auto& [asked, orientations] : known)
-        if (asked == shape) return orientations;
+        if (asked == normal) return orientations;
     std::vector<Shape> orientations;
     for (int symmetry = 0; symmetry < 8; ++symmetry) {
         Shape turned;
-        for (const Cell& cell : shape)
+        for (const Cell& cell : normal)
             turned.push_back(transformCell(cell, symmetry));
         turned = normalizeShape(turned);
         if (std::find(orientations.begin(), orientations.end(), turned) == orientations.end())
             orientations.push_back(turned);
     }
-    if (known.size() < 64) known.push_back({shape, orientations});
+    if (known.size() < 256) known.push_back({normal, orientations});
     return orientations;
 }
 
