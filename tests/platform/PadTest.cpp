@@ -154,9 +154,12 @@ TEST(Pad, GamepadEventsArriveAsConsoleButtons) {
         SDL_Event event = c.event;
         SDL_PushEvent(&event);
         EXPECT_EQ(takeEvents(), c.buttons) << c.name;
-        if (!c.buttons.empty() && c.event.jbutton.which == 3)
+        if (!c.buttons.empty() && c.event.jbutton.which == 3) {
             EXPECT_TRUE(gamepadInputLast()) << c.name;
-        if (c.event.jbutton.which == 9) EXPECT_FALSE(gamepadInputLast()) << c.name;
+        }
+        if (c.event.jbutton.which == 9) {
+            EXPECT_FALSE(gamepadInputLast()) << c.name;
+        }
     }
 }
 } // namespace

@@ -82,7 +82,10 @@ SaveStep writeAndRename(int fd, const std::string& temporary, const std::string&
     else if (failsHere(SaveStep::Sync) || fsync(fd) != 0)
         step = SaveStep::Sync;
     error = errno;
-    if ((failsHere(SaveStep::Close) | (close(fd) != 0)) && step == SaveStep::None) {
+    // The file is closed whatever happened before (and whatever a test injects).
+    bool injected = failsHere(SaveStep::Close);
+    bool closeFailed = close(fd) != 0;
+    if ((injected || closeFailed) && step == SaveStep::None) {
         step = SaveStep::Close;
         error = errno;
     }

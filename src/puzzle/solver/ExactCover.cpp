@@ -34,7 +34,8 @@ CoverRun::CoverRun(const Shape& region, const std::vector<Shape>& pieces, CoverM
                    const CoverOptions& options)
     : problem_(new Problem{
           makeCoverProblem(region, pieces, options.layout,
-                           mode == CoverMode::CountUpToSymmetry || mode == CoverMode::CountAll)}) {
+                           mode == CoverMode::CountUpToSymmetry || mode == CoverMode::CountAll),
+          std::nullopt}) {
     const CoverProblem& problem = problem_->problem;
     if (problem.region.empty() || totalSize(pieces) != int(problem.region.size())) {
         trivial_.solutions = trivial_.allSolutions =
