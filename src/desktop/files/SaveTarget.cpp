@@ -64,8 +64,12 @@ SaveTarget findSaveTarget(const std::string& path) {
     std::string current = path;
     for (int followed = 0; followed <= mostLinksFollowed; ++followed) {
         struct stat info;
-        if (lstat(current.c_str(), &info) != 0) // nothing there yet: a first save makes it
-            return {current, 0, SaveRefusal::None, false, 0};
+        if (lstat(current.c_str(), &info) != 0) {
+            // Nothing there yet: a first save makes it. Anything else is not known to be
+            // missing, so nothing is written over it.
+            if (errno == ENOENT) return {current, 0, SaveRefusal::None, false, 0};
+            return {"", errno, SaveRefusal::None, false, 0};
+        }
         if (!S_ISLNK(info.st_mode)) return checked(current, info);
         int error = 0;
         current = linkTarget(current, error);
