@@ -91,14 +91,26 @@ const ShapePlace* findShape(const std::vector<ShapePlace>& shapes, int id) {
     return nullptr;
 }
 
-// The plan still holds when every shape inside the area lies where its covering puts it.
-bool planStillHolds(const HintPlan& plan, const RoomCover& room) {
-    if (plan.covering.empty()) return false;
+// A covering still holds when every shape inside the area (but the one lifted, if any) lies
+// where it puts it.
+bool coveringHolds(const std::vector<ShapePlace>& covering, const RoomCover& room, int lifted = 0) {
+    if (covering.empty()) return false;
     for (const ShapePlace& inside : room.inside) {
-        const ShapePlace* planned = findShape(plan.covering, inside.shape);
+        if (inside.shape == lifted) continue;
+        const ShapePlace* planned = findShape(covering, inside.shape);
         if (!planned || !sameCells(planned->cells, inside.cells)) return false;
     }
     return true;
+}
+
+// Every shape of the room, by id: the whole room's search is then the same on every board,
+// so its covering can be kept for the room's next questions.
+std::vector<ShapePlace> wholeRoomShapes(const RoomCover& room) {
+    std::vector<ShapePlace> shapes = room.outside;
+    shapes.insert(shapes.end(), room.inside.begin(), room.inside.end());
+    std::sort(shapes.begin(), shapes.end(),
+              [](const ShapePlace& a, const ShapePlace& b) { return a.shape < b.shape; });
+    return shapes;
 }
 
 // The next shape of the plan after the last one shown that is not yet in its place.
@@ -153,14 +165,6 @@ std::vector<ShapePlace> coveringOf(const CoverResult& result,
     return covering;
 }
 
-// The layout every search of one question shares, so that they share what they prove: the
-// area's box, with the cells in the order the search for a plan fills them.
-CoverLayout questionLayout(const RoomCover& room) {
-    CoverLayout layout = naturalLayout(room.area);
-    layout.rowsFirst = naturalLayout(room.emptyArea).rowsFirst;
-    return layout;
-}
-
 } // namespace
 
 void notePickUpOrDrop(PlayMemory& memory, const BoardCells& before, const BoardCells& after) {
@@ -191,32 +195,35 @@ void forgetPlay(PlayMemory& memory) {
 struct HintQuestion::Search {
     enum class Stage { Plan, Lift, WholeRoom, Done };
 
-    void start(const Shape& region, std::vector<ShapePlace> shapes, CoverMode mode,
-               const CoverLayout& on) {
+    // Every search of the question is laid out on the area's box, so that they share what
+    // they prove.
+    void start(const Shape& region, std::vector<ShapePlace> shapes) {
         pieces = std::move(shapes);
         CoverOptions options;
-        options.layout = &on;
+        options.layout = &layout;
         options.deadEnds = &*deadEnds;
-        run = std::make_unique<CoverRun>(region, shapesOf(pieces), mode, options);
+        run = std::make_unique<CoverRun>(region, shapesOf(pieces), CoverMode::AnyCovering, options);
         runNodes = 0;
         spent += searchSetupNodes;
     }
 
     void liftNext() {
+        // A lift the room's own covering already shows to open a way needs no search.
+        if (candidate < order.size() &&
+            coveringHolds(plan.roomCovering, room, order[candidate].shape))
+            return answer(Hint{HintKind::Lift, order[candidate]});
         if (candidate < order.size()) {
             stage = Stage::Lift;
             std::vector<ShapePlace> shapes = room.outside;
             shapes.push_back(order[candidate]);
-            start(regionWithout(room, order[candidate], stands, roomNumber), shapes,
-                  CoverMode::AnyCovering, layout);
+            start(regionWithout(room, order[candidate], stands, roomNumber), shapes);
             return;
         }
         // No one shape will do: the first that the solver's covering of the whole room puts
         // elsewhere, so that lifting shape after shape leads to that covering.
         stage = Stage::WholeRoom;
-        std::vector<ShapePlace> shapes = room.outside;
-        shapes.insert(shapes.end(), room.inside.begin(), room.inside.end());
-        start(room.area, shapes, CoverMode::FirstOnly, wholeLayout);
+        if (!plan.roomCovering.empty()) return answer(firstMovedByCovering(plan.roomCovering));
+        start(room.area, wholeRoomShapes(room));
     }
 
     Hint firstMovedByCovering(const std::vector<ShapePlace>& covering) const {
@@ -244,11 +251,14 @@ struct HintQuestion::Search {
             plan.covering = room.inside;
             for (const ShapePlace& place : coveringOf(result, pieces))
                 plan.covering.push_back(place);
+            if (room.inside.empty()) plan.roomCovering = plan.covering;
             return answer(nextOfPlan(plan, room));
         }
         if (stage == Stage::Lift && found) return answer(Hint{HintKind::Lift, order[candidate]});
-        if (stage == Stage::WholeRoom)
-            return answer(firstMovedByCovering(coveringOf(result, pieces)));
+        if (stage == Stage::WholeRoom) {
+            plan.roomCovering = coveringOf(result, pieces);
+            return answer(firstMovedByCovering(plan.roomCovering));
+        }
         if (stage == Stage::Lift) ++candidate;
         liftNext();
     }
@@ -263,7 +273,7 @@ struct HintQuestion::Search {
     std::vector<ShapePlace> order; // the shapes to try lifting
     size_t candidate = 0;
     Stage stage = Stage::Plan;
-    CoverLayout layout, wholeLayout;
+    CoverLayout layout;
     std::optional<DeadEnds> deadEnds;
     std::unique_ptr<CoverRun> run;
     std::vector<ShapePlace> pieces; // the shapes of the search running
@@ -280,16 +290,22 @@ HintQuestion::HintQuestion(const HintPlan& plan, const BoardCells& board, int ro
     search.roomNumber = roomNumber;
     roomAsItStands(board, memory, search.stands);
     search.room = layOutRoom(search.stands, roomNumber);
-    if (planStillHolds(search.plan, search.room)) {
+    if (coveringHolds(search.plan.covering, search.room)) {
         search.answer(nextOfPlan(search.plan, search.room));
         return;
     }
-    search.plan = HintPlan{};
+    search.plan = HintPlan{{}, -1, plan.roomCovering};
+    if (coveringHolds(search.plan.roomCovering, search.room)) {
+        search.plan.covering = search.plan.roomCovering;
+        search.answer(nextOfPlan(search.plan, search.room));
+        return;
+    }
     search.order = liftOrder(search.room, memory);
-    search.layout = questionLayout(search.room);
-    search.wholeLayout = naturalLayout(search.room.area);
-    search.deadEnds.emplace(search.layout);
-    search.start(search.room.emptyArea, search.room.outside, CoverMode::FirstOnly, search.layout);
+    search.layout = naturalLayout(search.room.area);
+    search.deadEnds.emplace(search.layout, 12);
+    // With every shape outside the area (they are listed by id) this is the whole room's own
+    // search, and its covering is kept as the room's.
+    search.start(search.room.emptyArea, search.room.outside);
 }
 
 HintQuestion::~HintQuestion() = default;

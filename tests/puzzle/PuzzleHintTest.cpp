@@ -198,8 +198,10 @@ TEST(PuzzleHints, ALongSearchAnswersOnTheSameFrameEveryRun) {
 
 // A board changed while the search runs starts the search afresh for the board as it is now.
 TEST(PuzzleHints, ABoardChangedWhileSearchingStartsTheSearchAgain) {
-    const int nudgeAt = 4;
+    const int nudgeAt =
+        3; // before the search asked at frame 2 can answer (it takes 3 frames or more)
     Answering changed = askOnRoom35(nudgeAt);
+    ASSERT_GT(askOnRoom35(-1).answerFrame, nudgeAt);
     EXPECT_EQ(changed.answerFrame, nudgeAt + changed.searchFrames);
     EXPECT_EQ(changed.thinkingFrames, changed.answerFrame - 2);
 }

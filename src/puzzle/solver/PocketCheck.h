@@ -169,7 +169,7 @@ template <int Words> class PocketCheck {
 
     // How many candidate cells are compared, and the count of fits past which a cell is not
     // constrained enough to matter: comparing costs more than it saves beyond these.
-    static constexpr int cellsCompared = 6;
+    static constexpr int cellsCompared = 12;
     static constexpr int enoughFits = 64;
 
     // The empty cells with the fewest empty neighbours (counted on bit planes).

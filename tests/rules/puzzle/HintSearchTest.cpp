@@ -163,6 +163,31 @@ TEST(HintSearch, WhenNoOneShapeWillDoLiftingTheNamedShapesInTurnOpensAWay) {
     }
 }
 
+// The whole room's covering depends on the room alone: found by the first question that needs
+// it and kept with the plan, it answers later questions without a search of its own.
+TEST(HintSearch, TheRoomsOwnCoveringIsFoundOnceAndKept) {
+    BoardCells start, stuck;
+    clearBoard(start);
+    paintLayer(start, boardLayer,
+               {"..........444..11.22", ".#########..........", ".#:::::::#..........",
+                ".#########.........."});
+    clearBoard(stuck);
+    paintLayer(stuck, boardLayer,
+               {"..........444.......", ".#########..........", ".#:11:22:#..........",
+                ".#########.........."});
+    HintPlan plan;
+    ASSERT_EQ(nextHint(plan, start, 0, PlayMemory{}).kind, HintKind::Place);
+    ASSERT_EQ(plan.roomCovering.size(), 3u);
+    PlayMemory memory;
+    memory.dropOrder = {1, 2};
+    HintPlan fresh, kept{{}, -1, plan.roomCovering};
+    Hint searched = nextHint(fresh, stuck, 0, memory), known = nextHint(kept, stuck, 0, memory);
+    EXPECT_EQ(fresh.roomCovering.size(), 3u);
+    ASSERT_EQ(known.kind, HintKind::Lift);
+    EXPECT_EQ(known.place.shape, searched.place.shape);
+    EXPECT_LT(known.searchNodes, searched.searchNodes);
+}
+
 TEST(HintSearch, WhileCarryingTheShapeCountsAsBackWhereItWasPickedUp) {
     BoardCells board;
     clearBoard(board);
