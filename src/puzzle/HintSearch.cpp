@@ -8,6 +8,7 @@
 
 #include "puzzle/SolvedTest.h"
 #include "puzzle/solver/ExactCover.h"
+#include "puzzle/solver/PlacementCache.h"
 
 namespace {
 
@@ -202,6 +203,7 @@ struct HintQuestion::Search {
         CoverOptions options;
         options.layout = &layout;
         options.deadEnds = &*deadEnds;
+        options.placements = plan.roomPlacements.get();
         run = std::make_unique<CoverRun>(region, shapesOf(pieces), CoverMode::AnyCovering, options);
         runNodes = 0;
         spent += searchSetupNodes;
@@ -263,8 +265,9 @@ struct HintQuestion::Search {
         liftNext();
     }
 
-    // Each search started costs about this many nodes' work to lay out (its placements).
-    static constexpr uint64_t searchSetupNodes = 100;
+    // Each search started costs about this many nodes' work to start (its placements come
+    // from the room's cache, laid out once a visit).
+    static constexpr uint64_t searchSetupNodes = 25;
 
     HintPlan plan;
     BoardCells stands;
@@ -294,7 +297,7 @@ HintQuestion::HintQuestion(const HintPlan& plan, const BoardCells& board, int ro
         search.answer(nextOfPlan(search.plan, search.room));
         return;
     }
-    search.plan = HintPlan{{}, -1, plan.roomCovering};
+    search.plan = HintPlan{{}, -1, plan.roomCovering, plan.roomPlacements};
     if (coveringHolds(search.plan.roomCovering, search.room)) {
         search.plan.covering = search.plan.roomCovering;
         search.answer(nextOfPlan(search.plan, search.room));
@@ -303,6 +306,9 @@ HintQuestion::HintQuestion(const HintPlan& plan, const BoardCells& board, int ro
     search.order = liftOrder(search.room, memory);
     search.layout = naturalLayout(search.room.area);
     search.deadEnds.emplace(search.layout, 12);
+    if (!search.plan.roomPlacements || !(search.plan.roomPlacements->layout() == search.layout))
+        search.plan.roomPlacements =
+            std::make_shared<PlacementCache>(search.layout, search.room.area);
     // With every shape outside the area (they are listed by id) this is the whole room's own
     // search, and its covering is kept as the room's.
     search.start(search.room.emptyArea, search.room.outside);

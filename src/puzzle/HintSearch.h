@@ -37,12 +37,16 @@ struct Hint {
     uint64_t searchNodes = 0; // the solver's work for this answer, for the benchmark
 };
 
-// The covering the hints follow from one press to the next, and the last shape shown; and a
-// covering of the whole room, which depends on the room alone, found once a visit.
+class PlacementCache;
+
+// The covering the hints follow from one press to the next, and the last shape shown; and what
+// depends on the room alone, found once a visit: a covering of the whole room and the places
+// of its shapes in the area.
 struct HintPlan {
     std::vector<ShapePlace> covering; // every shape of the area, in the solver's order
     int shown = -1;                   // index into covering of the last hinted shape
     std::vector<ShapePlace> roomCovering;
+    std::shared_ptr<PlacementCache> roomPlacements;
 };
 
 // Search nodes the puzzle room gives a hint question each frame: about 4.3 million of the

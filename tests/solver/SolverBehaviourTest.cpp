@@ -5,6 +5,7 @@
 
 #include "ExactCover.h"
 #include "PieceSets.h"
+#include "PlacementCache.h"
 
 namespace {
 
@@ -171,6 +172,50 @@ TEST(CoverRun, AnyCoveringAgreesWithTheFirstCovering) {
         ASSERT_EQ(first.result().firstSolution.size(), alone.firstSolution.size());
         for (size_t i = 0; i < alone.firstSolution.size(); ++i)
             EXPECT_EQ(first.result().firstSolution[i].cells, alone.firstSolution[i].cells);
+    }
+}
+
+// Placements laid out once over a larger set of cells (as a hint question's searches share
+// them) change neither the answer nor the nodes; a region reaching past the cache's cells
+// lists its own.
+TEST(CoverRun, PlacementsFromACacheChangeNothing) {
+    Shape box = rectangleRegion(6, 10), noStraight = box, notch = rectangleRegion(6, 6);
+    const Shape straight = shapeFromPicture("#####");
+    std::vector<Shape> fives = shapesOf(pentominoes()), elevenFives;
+    for (const Shape& five : fives)
+        if (canonicalShape(five) != canonicalShape(straight)) elevenFives.push_back(five);
+    for (int y = 0; y < 5; ++y)
+        noStraight.erase(std::find(noStraight.begin(), noStraight.end(), Cell{0, y}));
+    notch.erase(notch.begin() + 14);
+    std::vector<Shape> sevenFives(fives.begin(), fives.begin() + 7);
+    struct Case {
+        const char* name;
+        Shape cacheCells, region;
+        std::vector<Shape> pieces;
+    };
+    const Case cases[] = {
+        {"the whole box", box, box, fives},
+        {"a region inside the cache's cells", box, noStraight, elevenFives},
+        {"a region with no covering", rectangleRegion(6, 6), notch, sevenFives},
+        {"a region past the cache's cells", noStraight, box, fives},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CoverLayout layout = naturalLayout(c.cacheCells);
+        PlacementCache cache(layout, c.cacheCells);
+        CoverOptions plain, cached;
+        plain.layout = cached.layout = &layout;
+        cached.placements = &cache;
+        CoverRun without(c.region, c.pieces, CoverMode::AnyCovering, plain);
+        CoverRun with(c.region, c.pieces, CoverMode::AnyCovering, cached);
+        without.step(UINT64_MAX);
+        with.step(UINT64_MAX);
+        EXPECT_EQ(with.result().solutions, without.result().solutions);
+        EXPECT_EQ(with.result().nodes, without.result().nodes);
+        ASSERT_EQ(with.result().firstSolution.size(), without.result().firstSolution.size());
+        for (size_t i = 0; i < with.result().firstSolution.size(); ++i)
+            EXPECT_EQ(with.result().firstSolution[i].cells,
+                      without.result().firstSolution[i].cells);
     }
 }
 

@@ -49,16 +49,17 @@ double threadSeconds() {
     return double(now.tv_sec) + now.tv_nsec * 1e-9;
 }
 
-// The room's own covering is found by the first question of a visit (the room's start here)
-// and kept for the others, as the puzzle room keeps it.
-Timing timeHint(const BoardCells& board, int room, const PlayMemory& memory,
-                std::vector<ShapePlace>& roomCovering) {
-    HintPlan plan;
-    plan.roomCovering = roomCovering;
+// What depends on the room alone (its covering, its shapes' places) is found by the first
+// question of a visit (the room's start here) and kept for the others, as the puzzle room
+// keeps it; the plan's own covering is not.
+Timing timeHint(const BoardCells& board, int room, const PlayMemory& memory, HintPlan& roomPlan) {
+    HintPlan plan = roomPlan;
+    plan.covering.clear();
+    plan.shown = -1;
     double start = threadSeconds();
     Hint hint = nextHint(plan, board, room, memory);
     addToDigest(hint);
-    roomCovering = plan.roomCovering;
+    roomPlan = plan;
     return {threadSeconds() - start, hint.searchNodes, hint.kind};
 }
 
@@ -128,8 +129,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "bench_hints: cannot read %s\n", path);
             return 1;
         }
-        std::vector<ShapePlace> roomCovering;
-        Timing first = timeHint(start, room, PlayMemory{}, roomCovering);
+        HintPlan roomPlan;
+        Timing first = timeHint(start, room, PlayMemory{}, roomPlan);
         double worst = first.seconds, sum = first.seconds;
         uint64_t worstNodes = first.nodes;
         allNodes += first.nodes;
@@ -140,7 +141,7 @@ int main(int argc, char** argv) {
                       &board[0][0][0]);
             PlayMemory memory;
             fillAtRandom(board, room, 1 + int(random() % 6), random, memory);
-            Timing timing = timeHint(board, room, memory, roomCovering);
+            Timing timing = timeHint(board, room, memory, roomPlan);
             worst = std::max(worst, timing.seconds);
             worstNodes = std::max(worstNodes, timing.nodes);
             sum += timing.seconds;

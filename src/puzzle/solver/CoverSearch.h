@@ -24,7 +24,7 @@ template <int Words> class CoverSearch : public CoverRunner {
         for (const PieceType& type : problem_.types)
             remaining_.push_back(int(type.pieces.size()));
         guided_ = mode == CoverMode::FirstOnly;
-        pockets_.layOut(guided_ || mode == CoverMode::AnyCovering);
+        pockets_.layOut(guided_ || mode == CoverMode::AnyCovering, options.placements);
         useTable(options.deadEnds);
         result_.regionSymmetries = int(problem_.symmetryBits.size());
         bool cutSymmetry =

@@ -8,6 +8,8 @@
 #include "puzzle/solver/DeadEnds.h"
 #include "puzzle/solver/Polyomino.h"
 
+class PlacementCache;
+
 enum class CoverMode {
     CountAll,          // every covering, each placement of the pieces counted separately
     FirstOnly,         // stop at the first covering and return it
@@ -37,6 +39,9 @@ struct CoverOptions {
     const CoverLayout* layout = nullptr; // the region's own bounding box when none
     DeadEnds* deadEnds = nullptr;        // a table of its own when none; used only when its layout
                                          // is the search's
+    // Placements laid out once for searches on one layout; used only when its layout is the
+    // search's and its cells hold the region (the search lists its own otherwise).
+    PlacementCache* placements = nullptr;
 };
 
 // The search behind a CoverRun, one board width of it.

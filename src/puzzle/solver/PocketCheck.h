@@ -8,6 +8,8 @@
 
 #include "puzzle/solver/BitBoard.h"
 #include "puzzle/solver/CoverProblem.h"
+#include "puzzle/solver/FormPlacements.h"
+#include "puzzle/solver/PlacementCache.h"
 
 template <int Words> class PocketCheck {
   public:
@@ -29,8 +31,8 @@ template <int Words> class PocketCheck {
         : problem_(problem), remaining_(remaining) {}
 
     // With `anyCell`, placements are also listed by every cell they cover (for cellChoice).
-    void layOut(bool anyCell) {
-        anyCell_ = anyCell;
+    // With a cache on the problem's layout that holds the region, its placements are used.
+    void layOut(bool anyCell, PlacementCache* cache) {
         for (int bit = 0; bit < problem_.bitCount; ++bit) {
             all_.set(bit);
             if (bit % problem_.stride != 0) notFirstInLine_.set(bit);
@@ -40,25 +42,32 @@ template <int Words> class PocketCheck {
         for (int bit : problem_.regionBits)
             inRegion.set(bit);
         blocked_ = all_.andNot(inRegion);
-        listPlacements();
+        if (cache && !(cache->layout() == problem_.layout &&
+                       !inRegion.andNot(cache->cellsIn<Words>(problem_)).any()))
+            cache = nullptr;
+        types_ = int(problem_.types.size());
+        own_.reserve(cache ? 0 : types_);
+        for (const PieceType& type : problem_.types) {
+            if (cache) {
+                typeLists_.push_back(&cache->placementsOf<Words>(type, problem_));
+                continue;
+            }
+            own_.emplace_back();
+            own_.back().layOut(problem_, type.orientations, blocked_, anyCell);
+            typeLists_.push_back(&own_.back());
+        }
     }
 
     const Board& all() const { return all_; }
     const Board& blocked() const { return blocked_; }
     int types() const { return types_; }
 
-    // A run of placements in one list.
-    struct Span {
-        const Board* from;
-        const Board* to;
-        const Board* begin() const { return from; }
-        const Board* end() const { return to; }
-        size_t size() const { return size_t(to - from); }
-    };
-    // The placements of a type whose lowest bit is `bit`, in the order of its orientations.
-    Span placementsAt(int bit, int type) const { return lowest_.span(bit * types_ + type); }
+    using Span = typename FormPlacements<Words>::Span;
+    // The placements of a type whose lowest bit is `bit`, in the order of its orientations
+    // (some may cover blocked cells when they come from a cache).
+    Span placementsAt(int bit, int type) const { return typeLists_[type]->lowest.span(bit); }
     // The placements of a type that cover `bit` (laid out with anyCell only).
-    Span coversOf(int bit, int type) const { return covers_.span(bit * types_ + type); }
+    Span coversOf(int bit, int type) const { return typeLists_[type]->covers.span(bit); }
 
     // A cell hard to cover: among the first few empty cells with the fewest empty neighbours,
     // the one with the fewest placements of the shapes left that fit (the lowest of those).
@@ -102,71 +111,6 @@ template <int Words> class PocketCheck {
   private:
     using Sizes = BitBoard<6>; // bit n: some of the shapes left add up to n cells
 
-    // A placement: its type and its cells.
-    using Placed = std::pair<int, Board>;
-
-    // Placements grouped by keys (a placement may have several), each group in the order the
-    // placements were listed (a counting sort).
-    struct Lists {
-        std::vector<Board> masks;
-        std::vector<uint32_t> start; // of each key's group, and the end
-        Span span(int key) const {
-            return Span{masks.data() + start[key], masks.data() + start[key + 1]};
-        }
-        template <typename EachKey>
-        void build(int keys, const std::vector<Placed>& placed, EachKey eachKey) {
-            start.assign(keys + 1, 0);
-            for (const Placed& entry : placed)
-                eachKey(entry, [&](int key) { ++start[key + 1]; });
-            for (int key = 0; key < keys; ++key)
-                start[key + 1] += start[key];
-            std::vector<uint32_t> next(start.begin(), start.end() - 1);
-            masks.resize(start[keys]);
-            for (const Placed& entry : placed)
-                eachKey(entry, [&](int key) { masks[next[key]++] = entry.second; });
-        }
-    };
-
-    void listPlacements() {
-        types_ = int(problem_.types.size());
-        std::vector<Placed> placed;
-        for (int t = 0; t < types_; ++t)
-            for (const Shape& shape : problem_.types[t].orientations)
-                listPlacements(t, shape, placed);
-        int keys = problem_.bitCount * types_;
-        lowest_.build(keys, placed, [&](const Placed& entry, auto add) {
-            add(entry.second.lowest() * types_ + entry.first);
-        });
-        if (!anyCell_) return;
-        covers_.build(keys, placed, [&](const Placed& entry, auto add) {
-            for (int w = 0; w < Words; ++w)
-                for (uint64_t bits = entry.second.words[w]; bits; bits &= bits - 1)
-                    add((w * 64 + __builtin_ctzll(bits)) * types_ + entry.first);
-        });
-    }
-
-    // Every place of one orientation inside the box and off the blocked cells, line by line.
-    // A cell's bit is its offset from the shape's corner plus the corner's bit.
-    void listPlacements(int t, const Shape& shape, std::vector<Placed>& placed) const {
-        int extentX = 0, extentY = 0;
-        std::vector<int> offsets;
-        for (const Cell& cell : shape) {
-            extentX = std::max(extentX, cell.x);
-            extentY = std::max(extentY, cell.y);
-            offsets.push_back(problem_.bitOf(Cell{problem_.minX + cell.x, problem_.minY + cell.y}));
-        }
-        int maxX = problem_.minX + problem_.width - 1 - extentX;
-        int maxY = problem_.minY + problem_.height - 1 - extentY;
-        for (int y = problem_.minY; y <= maxY; ++y)
-            for (int x = problem_.minX; x <= maxX; ++x) {
-                int corner = problem_.bitOf(Cell{x, y});
-                Board mask;
-                for (int offset : offsets)
-                    mask.set(corner + offset);
-                if (!mask.intersects(blocked_)) placed.push_back({t, mask});
-            }
-    }
-
     // How many candidate cells are compared, and the count of fits past which a cell is not
     // constrained enough to matter: comparing costs more than it saves beyond these.
     static constexpr int cellsCompared = 12;
@@ -188,16 +132,13 @@ template <int Words> class PocketCheck {
     }
 
     // Placements covering the cell that fit, counted up to `enough`.
-    // The cell's lists of all types lie one after the other: their bounds are read once.
     int fitCount(int bit, const Board& filled, int enough) const {
-        const uint32_t* start = covers_.start.data() + bit * types_;
-        const Board* masks = covers_.masks.data();
         const int* remaining = remaining_.data();
         int count = 0;
         for (int t = 0; t < types_ && count < enough; ++t) {
             if (!remaining[t]) continue;
-            for (uint32_t i = start[t], end = start[t + 1]; i < end; ++i)
-                count += !masks[i].intersects(filled);
+            for (const Board& mask : coversOf(bit, t))
+                count += !mask.intersects(filled);
         }
         return count;
     }
@@ -262,7 +203,7 @@ template <int Words> class PocketCheck {
     std::vector<int>& remaining_;
     Board all_, blocked_, notFirstInLine_, notLastInLine_;
     int types_ = 0;
-    Lists lowest_, covers_;
-    bool anyCell_ = false;
+    std::vector<const FormPlacements<Words>*> typeLists_; // each type's placements
+    std::vector<FormPlacements<Words>> own_;              // those listed for this search alone
     mutable Sizes sizes_;
 };

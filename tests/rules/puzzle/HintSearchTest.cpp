@@ -180,7 +180,8 @@ TEST(HintSearch, TheRoomsOwnCoveringIsFoundOnceAndKept) {
     ASSERT_EQ(plan.roomCovering.size(), 3u);
     PlayMemory memory;
     memory.dropOrder = {1, 2};
-    HintPlan fresh, kept{{}, -1, plan.roomCovering};
+    HintPlan fresh, kept;
+    kept.roomCovering = plan.roomCovering;
     Hint searched = nextHint(fresh, stuck, 0, memory), known = nextHint(kept, stuck, 0, memory);
     EXPECT_EQ(fresh.roomCovering.size(), 3u);
     ASSERT_EQ(known.kind, HintKind::Lift);
