@@ -49,12 +49,12 @@ template <int Words> class PocketCheck {
         own_.reserve(cache ? 0 : types_);
         for (const PieceType& type : problem_.types) {
             if (cache) {
-                typeLists_.push_back(&cache->placementsOf<Words>(type, problem_));
+                views_.push_back(View(cache->placementsOf<Words>(type, problem_)));
                 continue;
             }
             own_.emplace_back();
             own_.back().layOut(problem_, type.orientations, blocked_, anyCell);
-            typeLists_.push_back(&own_.back());
+            views_.push_back(View(own_.back()));
         }
     }
 
@@ -65,9 +65,9 @@ template <int Words> class PocketCheck {
     using Span = typename FormPlacements<Words>::Span;
     // The placements of a type whose lowest bit is `bit`, in the order of its orientations
     // (some may cover blocked cells when they come from a cache).
-    Span placementsAt(int bit, int type) const { return typeLists_[type]->lowest.span(bit); }
+    Span placementsAt(int bit, int type) const { return views_[type].lowest.span(bit); }
     // The placements of a type that cover `bit` (laid out with anyCell only).
-    Span coversOf(int bit, int type) const { return typeLists_[type]->covers.span(bit); }
+    Span coversOf(int bit, int type) const { return views_[type].covers.span(bit); }
 
     // A cell hard to cover: among the first few empty cells with the fewest empty neighbours,
     // the one with the fewest placements of the shapes left that fit (the lowest of those).
@@ -203,7 +203,20 @@ template <int Words> class PocketCheck {
     std::vector<int>& remaining_;
     Board all_, blocked_, notFirstInLine_, notLastInLine_;
     int types_ = 0;
-    std::vector<const FormPlacements<Words>*> typeLists_; // each type's placements
-    std::vector<FormPlacements<Words>> own_;              // those listed for this search alone
+    // A type's lists read straight from their arrays: the search looks them up at every node.
+    struct ListView {
+        const uint32_t* start = nullptr;
+        const Board* masks = nullptr;
+        explicit ListView(const typename FormPlacements<Words>::Lists& lists)
+            : start(lists.start.data()), masks(lists.masks.data()) {}
+        Span span(int bit) const { return Span{masks + start[bit], masks + start[bit + 1]}; }
+    };
+    struct View {
+        ListView lowest, covers;
+        explicit View(const FormPlacements<Words>& lists)
+            : lowest(lists.lowest), covers(lists.covers) {}
+    };
+    std::vector<View> views_;                // each type's placements
+    std::vector<FormPlacements<Words>> own_; // those listed for this search alone
     mutable Sizes sizes_;
 };
