@@ -160,19 +160,32 @@ struct Answering {
     Hint hint;
 };
 
-// Room 35 as it starts takes its search many frames. The hint is asked at frame 2; with
-// `nudgeAt`, shape 6 (outside the area) moves one cell at that frame.
-Answering askOnRoom35(int nudgeAt) {
+// Puts a shape down on the cells given (they are free).
+void placeShape(int shape, const std::vector<GridCell>& cells) {
+    for (const GridCell& cell : cellsOf(shape))
+        gameContext.board[boardLayer][cell.column][cell.row] = 0;
+    for (const GridCell& cell : cells)
+        gameContext.board[boardLayer][cell.column][cell.row] = shape;
+}
+
+// Room 20 with its P shape put down where the room cannot be finished: the search must prove
+// that, then find the room's covering, which takes it many frames. The hint is asked at frame
+// 2; with `nudgeAt`, shape 6 (outside the area) moves one cell at that frame.
+Answering askOnStuckRoom(int nudgeAt) {
+    const int room = 20;
     HeadlessGame game;
-    gameContext.roomNumber = 35;
+    gameContext.roomNumber = room;
     int answers = hintAnswers();
     Answering seen;
     runScreen(Game, runPuzzleScreen, ScriptedPad().tap(2, ButtonHint).tap(120, ButtonSelect),
               [&](int frame) {
-                  if (frame == 1) seen.searchFrames = framesOfSearch(gameContext.board, 35);
+                  if (frame == 1) {
+                      placeShape(5, {{7, 7}, {7, 8}, {8, 6}, {8, 7}, {8, 8}});
+                      seen.searchFrames = framesOfSearch(gameContext.board, room);
+                  }
                   if (frame == nudgeAt) {
                       nudgeShape(6);
-                      seen.searchFrames = framesOfSearch(gameContext.board, 35);
+                      seen.searchFrames = framesOfSearch(gameContext.board, room);
                   }
                   seen.thinkingFrames += hintThinking();
                   if (hintAnswers() != answers && seen.answerFrame < 0) {
@@ -187,21 +200,20 @@ Answering askOnRoom35(int nudgeAt) {
 // every run, on any machine: as many frames after the press as the search needs, "thinking"
 // in between.
 TEST(PuzzleHints, ALongSearchAnswersOnTheSameFrameEveryRun) {
-    Answering first = askOnRoom35(-1), second = askOnRoom35(-1);
-    ASSERT_GT(first.searchFrames, 2) << "room 35 no longer needs a long search";
+    Answering first = askOnStuckRoom(-1), second = askOnStuckRoom(-1);
+    ASSERT_GT(first.searchFrames, 3) << "the board no longer needs a long search";
     EXPECT_EQ(first.answerFrame, 2 + first.searchFrames - 1);
     EXPECT_EQ(first.thinkingFrames, first.searchFrames - 1);
     EXPECT_EQ(second.answerFrame, first.answerFrame);
-    EXPECT_EQ(second.hint.kind, HintKind::Place);
+    EXPECT_EQ(second.hint.kind, HintKind::Lift);
     EXPECT_EQ(second.hint.place.shape, first.hint.place.shape);
 }
 
 // A board changed while the search runs starts the search afresh for the board as it is now.
 TEST(PuzzleHints, ABoardChangedWhileSearchingStartsTheSearchAgain) {
-    const int nudgeAt =
-        3; // before the search asked at frame 2 can answer (it takes 3 frames or more)
-    Answering changed = askOnRoom35(nudgeAt);
-    ASSERT_GT(askOnRoom35(-1).answerFrame, nudgeAt);
+    const int nudgeAt = 4; // before the search asked at frame 2 can answer
+    Answering changed = askOnStuckRoom(nudgeAt);
+    ASSERT_GT(askOnStuckRoom(-1).answerFrame, nudgeAt);
     EXPECT_EQ(changed.answerFrame, nudgeAt + changed.searchFrames);
     EXPECT_EQ(changed.thinkingFrames, changed.answerFrame - 2);
 }

@@ -65,6 +65,7 @@ template <int Words> class CoverSearch : public CoverRunner {
         bool found = false;   // a covering was reached below
         bool byMove = false;  // reached by the move on top of stack_
         bool anyCell = false; // fills its most constrained cell (a probe), not its lowest
+        int shape = -1;       // with anyCell: places this type (one piece left) instead
     };
 
     void useTable(DeadEnds* table) {
@@ -114,10 +115,17 @@ template <int Words> class CoverSearch : public CoverRunner {
             return;
         }
         bool anyCell = guided_ || mode_ == CoverMode::AnyCovering;
-        frames_.push_back(
-            Frame{filled, anyCell ? pockets_.mostConstrainedCell(filled) : empty.lowest()});
-        frames_.back().byMove = byMove;
-        frames_.back().anyCell = anyCell;
+        Frame frame{filled, empty.lowest()};
+        frame.byMove = byMove;
+        frame.anyCell = anyCell;
+        if (anyCell) {
+            // A probe for the first covering in order fills cells only: its frames may turn
+            // into plain ones.
+            auto choice = pockets_.mostConstrained(filled, !guided_);
+            frame.bit = choice.bit;
+            frame.shape = choice.type;
+        }
+        frames_.push_back(frame);
     }
 
     // A probe found a covering below its first board: that board leads to the first covering
@@ -146,8 +154,10 @@ template <int Words> class CoverSearch : public CoverRunner {
         enter(next, true);
     }
 
-    // The next placement at the frame's cell that fits and leaves no pocket unfillable.
+    // The next placement at the frame's cell (or of its shape) that fits and leaves no pocket
+    // unfillable.
     bool nextChild(Frame& frame, Board& next, int& type) {
+        if (frame.shape >= 0) return nextPlace(frame, next, type);
         for (; frame.type < pockets_.types(); ++frame.type, frame.index = 0) {
             int t = frame.type;
             if (!remaining_[t]) continue;
@@ -161,6 +171,20 @@ template <int Words> class CoverSearch : public CoverRunner {
                     type = t;
                     return true;
                 }
+            }
+        }
+        return false;
+    }
+
+    bool nextPlace(Frame& frame, Board& next, int& type) {
+        auto list = pockets_.everyPlaceOf(frame.shape);
+        while (frame.index < list.size()) {
+            const Board& mask = list.from[frame.index++];
+            if (mask.intersects(frame.filled)) continue;
+            next = frame.filled | mask;
+            if (livesOn(next, mask, frame.shape)) {
+                type = frame.shape;
+                return true;
             }
         }
         return false;

@@ -69,21 +69,43 @@ template <int Words> class PocketCheck {
     // The placements of a type that cover `bit` (laid out with anyCell only).
     Span coversOf(int bit, int type) const { return views_[type].covers.span(bit); }
 
+    // What to fill next: a cell, or a shape of which one piece is left.
+    struct Choice {
+        int bit;       // the cell, or -1
+        int type = -1; // the shape, or -1
+        int fits = 0;  // placements that fit it
+    };
+
     // A cell hard to cover: among the first few empty cells with the fewest empty neighbours,
-    // the one with the fewest placements of the shapes left that fit (the lowest of those).
-    // Its count is 0 when it can no longer be covered at all.
-    int mostConstrainedCell(const Board& filled) const {
+    // the one with the fewest placements of the shapes left that fit (the lowest of those);
+    // with `shapesToo`, a shape with one piece left that has fewer places still than that (the
+    // first of those). Its count is 0 when it can no longer be placed at all.
+    Choice mostConstrained(const Board& filled, bool shapesToo) const {
         Board candidates = leastFreeCells(all_.andNot(filled));
-        int best = -1, bestCount = enoughFits, looked = 0;
+        Choice best{-1, -1, enoughFits};
+        int looked = 0;
         for (int w = 0; w < Words && looked < cellsCompared; ++w)
             for (uint64_t bits = candidates.words[w]; bits && looked < cellsCompared;
                  bits &= bits - 1, ++looked) {
                 int bit = w * 64 + __builtin_ctzll(bits);
-                int count = fitCount(bit, filled, bestCount);
-                if (best < 0 || count < bestCount) best = bit, bestCount = count;
-                if (bestCount <= 1) return best;
+                int count = fitCount(bit, filled, best.fits);
+                if (best.bit < 0 || count < best.fits) best.bit = bit, best.fits = count;
+                if (best.fits <= 1) return best;
             }
+        for (int t = 0; t < types_ && shapesToo; ++t) {
+            if (remaining_[t] != 1) continue;
+            int count = 0;
+            for (const Board& mask : everyPlaceOf(t))
+                if (!mask.intersects(filled) && ++count >= best.fits) break;
+            if (count < best.fits) best = Choice{-1, t, count};
+        }
         return best;
+    }
+
+    // Every placement of a type, by their lowest cells.
+    Span everyPlaceOf(int type) const {
+        const ListView& lists = views_[type].lowest;
+        return Span{lists.masks + lists.start[0], lists.masks + lists.start[problem_.bitCount]};
     }
 
     // True when a pocket next to the piece just placed cannot be filled by the shapes left
