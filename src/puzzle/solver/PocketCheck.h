@@ -78,8 +78,9 @@ template <int Words> class PocketCheck {
 
     // A cell hard to cover: among the first few empty cells with the fewest empty neighbours,
     // the one with the fewest placements of the shapes left that fit (the lowest of those);
-    // with `shapesToo`, a shape with one piece left that has fewer places still than that (the
-    // first of those). Its count is 0 when it can no longer be placed at all.
+    // with `shapesToo` and no cell good enough, a shape with one piece left that has fewer
+    // places still than that (the first of those). Its count is 0 when it can no longer be
+    // placed at all.
     Choice mostConstrained(const Board& filled, bool shapesToo) const {
         Board candidates = leastFreeCells(all_.andNot(filled));
         Choice best{-1, -1, enoughFits};
@@ -92,7 +93,7 @@ template <int Words> class PocketCheck {
                 if (best.bit < 0 || count < best.fits) best.bit = bit, best.fits = count;
                 if (best.fits <= 1) return best;
             }
-        for (int t = 0; t < types_ && shapesToo; ++t) {
+        for (int t = 0; t < types_ && shapesToo && best.fits > cellGoodEnough; ++t) {
             if (remaining_[t] != 1) continue;
             int count = 0;
             for (const Board& mask : everyPlaceOf(t))
@@ -137,6 +138,9 @@ template <int Words> class PocketCheck {
     // constrained enough to matter: comparing costs more than it saves beyond these.
     static constexpr int cellsCompared = 12;
     static constexpr int enoughFits = 64;
+    // Shapes are looked at only when the best cell has more fits than this: below it, counting
+    // every shape's places costs more than a better choice saves.
+    static constexpr int cellGoodEnough = 5;
 
     // The empty cells with the fewest empty neighbours (counted on bit planes).
     Board leastFreeCells(const Board& empty) const {
