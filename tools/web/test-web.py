@@ -127,6 +127,23 @@ def wait_for_picture(browser, wanted, seconds, out, name):
         browser.pump(0.05)
 
 
+def wait_for_change(browser, picture, seconds):
+    """Pumps the page until its picture is no longer `picture` (or the time is up), and a
+    little longer so that the new picture has settled; returns it."""
+    deadline = time.time() + seconds
+    while rgb565(canvas(browser)) == rgb565(picture) and time.time() < deadline:
+        browser.pump(0.05)
+    browser.pump(0.3)
+    return canvas(browser)
+
+
+def wait_for_line(browser, line, seconds):
+    """Pumps the page until the game has printed `line` (or the time is up, or it failed)."""
+    deadline = time.time() + seconds
+    while line not in game_lines(browser) and time.time() < deadline and not browser.exceptions:
+        browser.pump(0.05)
+
+
 def start_game(browser, url, road=None, shots=()):
     """Opens the page and starts the game with a click, playing `road` (presses) if given and
     watching for the desktop's screenshots `shots` among the pictures the game presents."""
@@ -165,10 +182,8 @@ def test_pause_on_focus_loss(browser, url, out):
     start_game(browser, url)
     title = wait_for_picture(browser, desktop_shot("title"), 20, out, "title")
     browser.evaluate("window.dispatchEvent(new Event('blur'))")
-    deadline = time.time() + 5
-    while rgb565(canvas(browser)) == rgb565(title) and time.time() < deadline:
-        browser.pump(0.05)
-    browser.pump(1)
+    wait_for_change(browser, title, 5)
+    browser.pump(0.7)
     paused = canvas(browser)
     paused.save(os.path.join(out, "paused.png"))
     if rgb565(paused) == rgb565(title):
@@ -183,9 +198,7 @@ def test_road(browser, url, out):
     expected = desktop_road(replay, ROOM_1_LOADED)
     with open(replay) as text:
         start_game(browser, url, text.read(), ROAD_SHOTS)
-    deadline = time.time() + 300
-    while ROOM_1_LOADED not in game_lines(browser) and time.time() < deadline and not browser.exceptions:
-        browser.pump(0.05)
+    wait_for_line(browser, ROOM_1_LOADED, 300)
     browser.pump(2)
     browser.screenshot(os.path.join(out, "room-1.png"))
     shown = browser.evaluate("window.picturesShown")
@@ -209,9 +222,7 @@ def test_hint(browser, url, out):
     replay = os.path.join(ROOT, "tests", "e2e", "expected", "full-game.replay")
     with open(replay) as text:
         start_game(browser, url, text.read())
-    deadline = time.time() + 300
-    while ROOM_1_LOADED not in game_lines(browser) and time.time() < deadline and not browser.exceptions:
-        browser.pump(0.05)
+    wait_for_line(browser, ROOM_1_LOADED, 300)
     press_key(browser, "h", "KeyH", 72)
     lines_at_press = len(game_lines(browser))
     deadline = time.time() + 60
@@ -241,11 +252,7 @@ def test_settings_kept(browser, url, out):
     start_game(browser, url, INTO_OPTIONS + SOUND_OFF_AND_BACK)
     browser.evaluate("Module.playerFilesSaved = () => { window.playerFilesSaved = true; }")
     default = wait_for_picture(browser, desktop_shot("options"), 20, out, "options")
-    deadline = time.time() + 10
-    while rgb565(canvas(browser)) == rgb565(default) and time.time() < deadline:
-        browser.pump(0.05)
-    browser.pump(0.3)
-    sound_off = canvas(browser)
+    sound_off = wait_for_change(browser, default, 10)
     sound_off.save(os.path.join(out, "options-sound-off.png"))
     if rgb565(sound_off) == rgb565(default):
         raise AssertionError("the options screen did not change")
