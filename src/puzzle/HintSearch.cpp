@@ -34,6 +34,7 @@ bool sameCells(std::vector<GridCell> a, std::vector<GridCell> b) {
 
 Shape asShape(const std::vector<GridCell>& cells) {
     Shape shape;
+    shape.reserve(cells.size());
     for (const GridCell& cell : cells)
         shape.push_back(Cell{cell.column, cell.row});
     return shape;
@@ -152,6 +153,7 @@ Shape regionWithout(const RoomCover& room, const ShapePlace& lifted, const Board
 
 std::vector<Shape> shapesOf(const std::vector<ShapePlace>& places) {
     std::vector<Shape> shapes;
+    shapes.reserve(places.size());
     for (const ShapePlace& place : places)
         shapes.push_back(asShape(place.cells));
     return shapes;
@@ -202,7 +204,7 @@ struct HintQuestion::Search {
         pieces = std::move(shapes);
         CoverOptions options;
         options.layout = &layout;
-        options.deadEnds = &*deadEnds;
+        options.deadEnds = plan.roomDeadEnds.get();
         options.placements = plan.roomPlacements.get();
         run = std::make_unique<CoverRun>(region, shapesOf(pieces), CoverMode::AnyCovering, options);
         runNodes = 0;
@@ -265,6 +267,9 @@ struct HintQuestion::Search {
         liftNext();
     }
 
+    // The visit's table of dead ends: 16 K slots (900 KiB), laid out once a visit.
+    static constexpr int deadEndBits = 14;
+
     // Each search started costs about this many nodes' work to start (its placements come
     // from the room's cache, laid out once a visit).
     static constexpr uint64_t searchSetupNodes = 25;
@@ -277,7 +282,6 @@ struct HintQuestion::Search {
     size_t candidate = 0;
     Stage stage = Stage::Plan;
     CoverLayout layout;
-    std::optional<DeadEnds> deadEnds;
     std::unique_ptr<CoverRun> run;
     std::vector<ShapePlace> pieces; // the shapes of the search running
     uint64_t runNodes = 0;          // its nodes already counted in `spent`
@@ -297,7 +301,7 @@ HintQuestion::HintQuestion(const HintPlan& plan, const BoardCells& board, int ro
         search.answer(nextOfPlan(search.plan, search.room));
         return;
     }
-    search.plan = HintPlan{{}, -1, plan.roomCovering, plan.roomPlacements};
+    search.plan = HintPlan{{}, -1, plan.roomCovering, plan.roomPlacements, plan.roomDeadEnds};
     if (coveringHolds(search.plan.roomCovering, search.room)) {
         search.plan.covering = search.plan.roomCovering;
         search.answer(nextOfPlan(search.plan, search.room));
@@ -305,10 +309,11 @@ HintQuestion::HintQuestion(const HintPlan& plan, const BoardCells& board, int ro
     }
     search.order = liftOrder(search.room, memory);
     search.layout = naturalLayout(search.room.area);
-    search.deadEnds.emplace(search.layout, 12);
     if (!search.plan.roomPlacements || !(search.plan.roomPlacements->layout() == search.layout))
         search.plan.roomPlacements =
             std::make_shared<PlacementCache>(search.layout, search.room.area);
+    if (!search.plan.roomDeadEnds || !(search.plan.roomDeadEnds->layout() == search.layout))
+        search.plan.roomDeadEnds = std::make_shared<DeadEnds>(search.layout, Search::deadEndBits);
     // With every shape outside the area (they are listed by id) this is the whole room's own
     // search, and its covering is kept as the room's.
     search.start(search.room.emptyArea, search.room.outside);

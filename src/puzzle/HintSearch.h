@@ -38,15 +38,18 @@ struct Hint {
 };
 
 class PlacementCache;
+class DeadEnds;
 
 // The covering the hints follow from one press to the next, and the last shape shown; and what
-// depends on the room alone, found once a visit: a covering of the whole room and the places
-// of its shapes in the area.
+// depends on the room alone, found once a visit: a covering of the whole room, the places of
+// its shapes in the area, and the part-filled areas proven to have no covering (true of the
+// room whatever the board, so every question of the visit gains from what the last proved).
 struct HintPlan {
     std::vector<ShapePlace> covering; // every shape of the area, in the solver's order
     int shown = -1;                   // index into covering of the last hinted shape
     std::vector<ShapePlace> roomCovering;
     std::shared_ptr<PlacementCache> roomPlacements;
+    std::shared_ptr<DeadEnds> roomDeadEnds;
 };
 
 // Search nodes the puzzle room gives a hint question each frame: about 4.3 million of the

@@ -2,7 +2,6 @@
 #include "puzzle/solver/CoverProblem.h"
 
 #include <algorithm>
-#include <set>
 
 #include "puzzle/solver/RegionSymmetry.h"
 
@@ -19,8 +18,10 @@ Cell CoverProblem::cellOf(int bit) const {
 namespace {
 
 void layOutRegion(CoverProblem& problem, const Shape& region, const CoverLayout* layout) {
-    std::set<Cell> unique(region.begin(), region.end());
-    problem.region.assign(unique.begin(), unique.end());
+    problem.region = region;
+    std::sort(problem.region.begin(), problem.region.end());
+    problem.region.erase(std::unique(problem.region.begin(), problem.region.end()),
+                         problem.region.end());
     if (problem.region.empty()) return;
     problem.layout = layout ? *layout : naturalLayout(problem.region);
     problem.minX = problem.layout.minX;
@@ -43,9 +44,9 @@ void groupPieces(CoverProblem& problem, const std::vector<Shape>& pieces) {
             forms.push_back(form);
             PieceType type;
             type.size = int(form.size());
-            type.orientations = shapeOrientations(form);
+            type.orientations = sharedOrientations(form);
             type.form = form;
-            problem.types.push_back(type);
+            problem.types.push_back(std::move(type));
             at = forms.end() - 1;
         }
         problem.types[at - forms.begin()].pieces.push_back(index);

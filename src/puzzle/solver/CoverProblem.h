@@ -1,6 +1,7 @@
 // The exact cover problem laid out for the search: region cells as bit indices, piece types.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "puzzle/solver/DeadEnds.h"
@@ -10,7 +11,7 @@
 struct PieceType {
     std::vector<int> pieces; // indices into the input list
     int size = 0;
-    std::vector<Shape> orientations;
+    std::shared_ptr<const std::vector<Shape>> orientations;
     Shape form; // canonical
 };
 

@@ -33,7 +33,7 @@ class PlacementCache {
         BitBoard<Words> all;
         for (int bit = 0; bit < problem.bitCount; ++bit)
             all.set(bit);
-        lists->layOut(problem, type.orientations, all.andNot(cellsIn<Words>(problem)), true);
+        lists->layOut(problem, *type.orientations, all.andNot(cellsIn<Words>(problem)), true);
         entries_.push_back(Entry{type.form, Words, lists});
         return *lists;
     }

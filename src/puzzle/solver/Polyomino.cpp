@@ -2,6 +2,9 @@
 #include "puzzle/solver/Polyomino.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
 
 Cell transformCell(Cell cell, int symmetry) {
     Cell out = cell;
@@ -24,14 +27,14 @@ Shape normalizeShape(Shape shape) {
     return shape;
 }
 
-std::vector<Shape> shapeOrientations(const Shape& shape) {
-    // The searches of a hint ask for the same few shapes again and again, each wherever it
-    // lies on the board: they are known by their normalized cells (orientations do not depend
-    // on where a shape lies or on the order of its cells).
-    thread_local std::vector<std::pair<Shape, std::vector<Shape>>> known;
-    Shape normal = normalizeShape(shape);
-    for (const auto& [asked, orientations] : known)
-        if (asked == normal) return orientations;
+namespace {
+
+struct KnownShape {
+    std::shared_ptr<const std::vector<Shape>> orientations;
+    Shape canonical;
+};
+
+std::vector<Shape> findOrientations(const Shape& normal) {
     std::vector<Shape> orientations;
     for (int symmetry = 0; symmetry < 8; ++symmetry) {
         Shape turned;
@@ -41,12 +44,59 @@ std::vector<Shape> shapeOrientations(const Shape& shape) {
         if (std::find(orientations.begin(), orientations.end(), turned) == orientations.end())
             orientations.push_back(turned);
     }
-    if (known.size() < 256) known.push_back({normal, orientations});
     return orientations;
 }
 
+// A shape of distinct cells within an 8x8 box, known by its cells as bits of that box wherever
+// it lies on the board; 0 for any other shape.
+uint64_t shapeKey(const Shape& shape) {
+    if (shape.empty() || shape.size() > 64) return 0;
+    int minX = shape[0].x, minY = shape[0].y;
+    for (const Cell& cell : shape) {
+        minX = std::min(minX, cell.x);
+        minY = std::min(minY, cell.y);
+    }
+    uint64_t key = 0;
+    for (const Cell& cell : shape) {
+        int x = cell.x - minX, y = cell.y - minY;
+        if (x >= 8 || y >= 8) return 0;
+        uint64_t bit = uint64_t(1) << (y * 8 + x);
+        if (key & bit) return 0;
+        key |= bit;
+    }
+    return key;
+}
+
+// The searches of a hint ask for the same few shapes again and again, each wherever it lies
+// on the board; a table bounded in size remembers them.
+const KnownShape* knownShape(const Shape& shape) {
+    thread_local std::unordered_map<uint64_t, KnownShape> known;
+    uint64_t key = shapeKey(shape);
+    if (!key) return nullptr;
+    auto at = known.find(key);
+    if (at != known.end()) return &at->second;
+    if (known.size() >= 4096) return nullptr;
+    auto orientations =
+        std::make_shared<const std::vector<Shape>>(findOrientations(normalizeShape(shape)));
+    Shape canonical = *std::min_element(orientations->begin(), orientations->end());
+    KnownShape entry{orientations, canonical};
+    return &known.emplace(key, std::move(entry)).first->second;
+}
+
+} // namespace
+
+std::vector<Shape> shapeOrientations(const Shape& shape) {
+    return *sharedOrientations(shape);
+}
+
+std::shared_ptr<const std::vector<Shape>> sharedOrientations(const Shape& shape) {
+    if (const KnownShape* known = knownShape(shape)) return known->orientations;
+    return std::make_shared<const std::vector<Shape>>(findOrientations(normalizeShape(shape)));
+}
+
 Shape canonicalShape(const Shape& shape) {
-    std::vector<Shape> orientations = shapeOrientations(shape);
+    if (const KnownShape* known = knownShape(shape)) return known->canonical;
+    std::vector<Shape> orientations = findOrientations(normalizeShape(shape));
     return *std::min_element(orientations.begin(), orientations.end());
 }
 

@@ -1,6 +1,7 @@
 // Cells, polyomino shapes and the orientations a shape reaches by quarter turns and mirrors.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ Shape normalizeShape(Shape shape);
 
 // Every distinct orientation of a shape, each normalized.
 std::vector<Shape> shapeOrientations(const Shape& shape);
+// The same, shared with every other caller that asks for a congruent shape.
+std::shared_ptr<const std::vector<Shape>> sharedOrientations(const Shape& shape);
 
 // One representative among the orientations: two shapes are congruent exactly when their
 // canonical forms are equal.
