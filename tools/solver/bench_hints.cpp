@@ -1,7 +1,8 @@
 // Times the hint search on every room: its start and random boards part filled, many of them
 // with no way on (the search then also proves which shape to lift). Prints one table of
 // processor time per search, the worst in frames of the room's node budget, and a digest of
-// every hint given (a faster search must give the same hints).
+// every hint given (a faster search must give the same hints). Each question runs as the
+// puzzle room runs it, a frame's share of nodes at a time; the slices' times are given too.
 // Usage: bench_hints [boards per room] [seed], run in the run directory (levels/).
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +23,15 @@ struct Timing {
     uint64_t nodes = 0;
     HintKind kind = HintKind::Solved;
 };
+
+// The frames' slices of every question: how many, their time, and the dearest with its room
+// (a slice that starts searches costs more than the average of its nodes).
+struct Slices {
+    uint64_t count = 0;
+    double seconds = 0, dearest = 0;
+    int dearestRoom = 0;
+};
+Slices slices;
 
 // FNV-1a over every hint's kind, shape and cells.
 uint64_t digest = 1469598103934665603ull;
@@ -56,11 +66,23 @@ Timing timeHint(const BoardCells& board, int room, const PlayMemory& memory, Hin
     HintPlan plan = roomPlan;
     plan.covering.clear();
     plan.shown = -1;
-    double start = threadSeconds();
-    Hint hint = nextHint(plan, board, room, memory);
+    // Asked and run a frame's share of nodes at a time, as the puzzle room runs it.
+    double start = threadSeconds(), sliceStart = start;
+    HintQuestion question(plan, board, room, memory);
+    for (bool done = false; !done;) {
+        done = question.step(hintNodesPerFrame);
+        double now = threadSeconds();
+        ++slices.count;
+        slices.seconds += now - sliceStart;
+        if (now - sliceStart > slices.dearest)
+            slices.dearest = now - sliceStart, slices.dearestRoom = room;
+        sliceStart = now;
+    }
+    double seconds = threadSeconds() - start;
+    const Hint& hint = question.hint();
     addToDigest(hint);
-    roomPlan = plan;
-    return {threadSeconds() - start, hint.searchNodes, hint.kind};
+    roomPlan = question.plan();
+    return {seconds, hint.searchNodes, hint.kind};
 }
 
 Shape cellsOf(const BoardCells& board, int id) {
@@ -163,6 +185,10 @@ int main(int argc, char** argv) {
                 boards, slowBoards, 1000 * total / boards, 1000 * worstOverall,
                 (unsigned long long)framesFor(worstNodesOverall),
                 (unsigned long long)hintNodesPerFrame);
+    std::printf("slices of %llu nodes: %llu, mean %.1f us, dearest %.1f us (room %d)\n",
+                (unsigned long long)hintNodesPerFrame, (unsigned long long)slices.count,
+                1e6 * slices.seconds / double(slices.count), 1e6 * slices.dearest,
+                slices.dearestRoom);
     std::printf("hints digest: %016llx, %llu nodes in all\n", (unsigned long long)digest,
                 (unsigned long long)allNodes);
     return 0;

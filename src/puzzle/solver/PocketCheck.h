@@ -23,7 +23,7 @@ template <int Words> class PocketCheck {
         bool operator==(const Move& o) const { return type == o.type && mask == o.mask; }
     };
     // Pockets up to this size are tried exactly: is there a tiling by the shapes left?
-    static constexpr int exactPocket = 15;
+    static constexpr int exactPocket = 10;
     // Pockets up to this size are measured: their size must be one the shapes left add up to.
     static constexpr int largestPocket = 30;
 
