@@ -2,6 +2,7 @@
 // name a shape whose lifting opens one again (checked with the solver itself).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -251,4 +252,73 @@ TEST(HintQuestion, SlicesOfAnySizeGiveTheSameAnswerAfterTheSameNodes) {
     }
 }
 
+} // namespace
+
+namespace {
+bool sameCells(std::vector<GridCell> a, std::vector<GridCell> b) {
+    auto key = [](const GridCell& cell) { return cell.row * boardColumns + cell.column; };
+    auto before = [&](const GridCell& p, const GridCell& q) { return key(p) < key(q); };
+    std::sort(a.begin(), a.end(), before);
+    std::sort(b.begin(), b.end(), before);
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](const GridCell& p, const GridCell& q) { return key(p) == key(q); });
+}
+
+// The first place, line by line, where the shape fits inside the area in its own orientation.
+ShapePlace firstPlaceInArea(const BoardCells& board, int room, int id) {
+    std::vector<GridCell> cells;
+    int minX = boardColumns, minY = boardRows;
+    for (int x = 0; x < boardColumns; ++x)
+        for (int y = 0; y < boardRows; ++y)
+            if (board[boardLayer][x][y] == id) {
+                cells.push_back(GridCell{x, y});
+                minX = std::min(minX, x), minY = std::min(minY, y);
+            }
+    for (int y = 0; y < boardRows; ++y)
+        for (int x = 0; x < boardColumns; ++x) {
+            ShapePlace place{id, {}};
+            for (const GridCell& cell : cells) {
+                int cx = x + cell.column - minX, cy = y + cell.row - minY;
+                if (!isInsideGrid(cx, cy) || board[boardLayer][cx][cy] != 0 ||
+                    !isAreaCell(board, room, cx, cy))
+                    break;
+                place.cells.push_back(GridCell{cx, cy});
+            }
+            if (place.cells.size() == cells.size()) return place;
+        }
+    return ShapePlace{};
+}
+
+// What the visit's table of dead ends learns from one question only spares the next work: the
+// answers are those of questions asked each with a table of its own, after fewer nodes.
+TEST(HintQuestion, TheVisitsTableOfDeadEndsChangesNoAnswer) {
+    const int room = 20;
+    BoardCells start;
+    loadRoom(room, start);
+    HintPlan visit;
+    nextHint(visit, start, room, PlayMemory{});
+    ASSERT_TRUE(visit.roomDeadEnds);
+    uint64_t keptNodes = 0, ownNodes = 0;
+    for (int id = 1; id <= 12; ++id) {
+        SCOPED_TRACE("shape " + std::to_string(id) + " put down first in the area");
+        BoardCells board;
+        std::memcpy(board, start, sizeof board);
+        PlayMemory memory;
+        ShapePlace place = firstPlaceInArea(board, room, id);
+        ASSERT_FALSE(place.cells.empty());
+        moveShape(board, memory, place);
+        HintPlan own = visit;
+        own.roomDeadEnds = nullptr;
+        HintPlan kept = visit;
+        Hint alone = nextHint(own, board, room, memory);
+        Hint shared = nextHint(kept, board, room, memory);
+        EXPECT_EQ(shared.kind, alone.kind);
+        EXPECT_EQ(shared.place.shape, alone.place.shape);
+        EXPECT_TRUE(sameCells(shared.place.cells, alone.place.cells));
+        EXPECT_EQ(kept.roomDeadEnds, visit.roomDeadEnds);
+        keptNodes += shared.searchNodes;
+        ownNodes += alone.searchNodes;
+    }
+    EXPECT_LT(keptNodes, ownNodes);
+}
 } // namespace
