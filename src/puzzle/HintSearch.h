@@ -53,7 +53,8 @@ struct HintPlan {
 };
 
 // Search nodes the puzzle room gives a hint question each frame: about 4.3 million of the
-// console's 8 million instructions a frame on average (docs/PERFORMANCE.md says why).
+// console's 8 million instructions a frame on average, up to about 7 million on the hardest
+// boards, whose nodes try more (docs/PERFORMANCE.md says why).
 constexpr uint64_t hintNodesPerFrame = 800;
 
 // One question for the next hint, searched a number of nodes at a time. The room as it stands
