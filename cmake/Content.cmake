@@ -1,4 +1,5 @@
-# Generates the game's content (pictures, font, sounds, music, rooms) into the run directory.
+# Generates the game's content (pictures, font, sounds, music, rooms, the rooms' hint books)
+# into the run directory.
 # Each generator tools/make_<kind>.py reads content/<kind>/ and writes into the run directory;
 # it runs again whenever its script or its sources change.
 find_program(PYTHON3 NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
@@ -18,4 +19,17 @@ foreach(kind graphics font audio levels)
     list(APPEND CONTENT_STAMPS ${stamp})
   endif()
 endforeach()
+
+# The rooms' hint books, made from the level files by the game's own solver (a few seconds).
+# The tool is named by its target, so a change of the solver alone does not make them again:
+# any covering the solver finds will do.
+add_executable(make_hintbook ${CMAKE_SOURCE_DIR}/tools/make_hintbook.cpp)
+target_link_libraries(make_hintbook PRIVATE pentacove_rules)
+set(stamp ${CMAKE_BINARY_DIR}/content_hintbooks.stamp)
+add_custom_command(OUTPUT ${stamp}
+  COMMAND make_hintbook ${RUN_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+  DEPENDS ${CMAKE_BINARY_DIR}/content_levels.stamp
+  COMMENT "Making the rooms' hint books")
+list(APPEND CONTENT_STAMPS ${stamp})
 add_custom_target(content ALL DEPENDS ${CONTENT_STAMPS})

@@ -3,11 +3,15 @@
 #include "puzzle/HintDisplay.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
 #include "puzzle/BoardDrawing.h"
+#include "puzzle/HintBook.h"
 
 namespace {
 std::unique_ptr<HintQuestion> question; // the search running, if any
@@ -111,11 +115,33 @@ std::vector<int32_t> boardNow() {
 
 // The hint's text sits under the grid's last row.
 constexpr int hintTextTop = gridTop + cellSize * boardRows - 12;
+
+// The room's hint book, read as the room is entered (a restart keeps it); a room without one
+// is searched without it, which is said once a run on standard error.
+std::shared_ptr<const RoomFits> book;
+bool booksUsed = true;
+
+std::shared_ptr<const RoomFits> readRoomBook() {
+    static std::set<int> said;
+    std::string error;
+    std::shared_ptr<const RoomFits> read =
+        readHintBook(gameContext.roomNumber, gameContext.board, error);
+    if (!read && said.insert(gameContext.roomNumber).second)
+        std::fprintf(stderr, "pentacove: %s: %s; hints are searched without it\n",
+                     hintBookPath(gameContext.roomNumber).c_str() + 2, error.c_str());
+    return read;
+}
 } // namespace
 
 void startHints() {
+    book = booksUsed ? readRoomBook() : nullptr;
+    restartHints();
+}
+
+void restartHints() {
     question.reset();
     plan = HintPlan{};
+    plan.roomFits = book;
     forgetPlay(memory);
     shown = Hint{};
     framesLeft = 0;
@@ -194,4 +220,8 @@ bool hintThinking() {
 
 int hintAnswers() {
     return answers;
+}
+
+void useHintBooks(bool use) {
+    booksUsed = use;
 }

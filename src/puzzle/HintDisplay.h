@@ -4,8 +4,10 @@
 #include "puzzle/Board.h"
 #include "puzzle/HintSearch.h"
 
-// Entering or restarting the room: no hint shown, nothing remembered of the play.
+// Entering the room: its hint book read, no hint shown, nothing remembered of the play.
 void startHints();
+// Restarting the room: the same, with the book already read.
+void restartHints();
 // The hint button: asks for the next hint, and marks the room's time as helped.
 void askForHint();
 // After the pick-up action, with the board as it was before it.
@@ -25,6 +27,8 @@ bool hintOnScreen();
 bool hintThinking();
 // How many answers have arrived since the game started.
 int hintAnswers();
+// For tests: rooms entered from now on are searched without their hint books, or with them.
+void useHintBooks(bool use);
 
 // How long a hint shows: about two seconds.
 constexpr int hintShowFrames = 50;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+#include "puzzle/RoomFits.h"
 #include "puzzle/SolvedTest.h"
 #include "puzzle/solver/ExactCover.h"
 #include "puzzle/solver/PlacementCache.h"
@@ -159,6 +160,12 @@ std::vector<Shape> shapesOf(const std::vector<ShapePlace>& places) {
     return shapes;
 }
 
+// Only the places some covering of the room uses are worth listing, when the room's are known.
+PlacementCache::Keep placesCoveringsUse(const std::shared_ptr<const RoomFits>& fits) {
+    if (!fits) return {};
+    return [fits](const Shape& form, const Shape& cells) { return fits->fits(form, cells); };
+}
+
 // A covering the solver found, as places of the shapes it was given.
 std::vector<ShapePlace> coveringOf(const CoverResult& result,
                                    const std::vector<ShapePlace>& pieces) {
@@ -199,16 +206,28 @@ struct HintQuestion::Search {
     enum class Stage { Plan, Lift, WholeRoom, Done };
 
     // Every search of the question is laid out on the area's box, so that they share what
-    // they prove.
-    void start(const Shape& region, std::vector<ShapePlace> shapes) {
+    // they prove. The shapes inside the area but `lifted` (0 for none) stay where they are;
+    // the room's book may already know the answer: a shape that stays where no covering of
+    // the room puts it leaves no covering, and a covering kept may hold every one that stays.
+    void start(const Shape& region, std::vector<ShapePlace> shapes, int lifted) {
         pieces = std::move(shapes);
+        runNodes = 0;
+        spent += searchSetupNodes;
+        known = nullptr;
+        run.reset();
+        std::vector<Shape> staying;
+        for (const ShapePlace& stays : room.inside)
+            if (stays.shape != lifted) staying.push_back(asShape(stays.cells));
+        if (plan.roomFits) {
+            for (const Shape& cells : staying)
+                if (!plan.roomFits->fits(canonicalShape(cells), cells)) return;
+            if ((known = plan.roomFits->coveringWith(staying))) return;
+        }
         CoverOptions options;
         options.layout = &layout;
         options.deadEnds = plan.roomDeadEnds.get();
         options.placements = plan.roomPlacements.get();
         run = std::make_unique<CoverRun>(region, shapesOf(pieces), CoverMode::AnyCovering, options);
-        runNodes = 0;
-        spent += searchSetupNodes;
     }
 
     void liftNext() {
@@ -220,14 +239,15 @@ struct HintQuestion::Search {
             stage = Stage::Lift;
             std::vector<ShapePlace> shapes = room.outside;
             shapes.push_back(order[candidate]);
-            start(regionWithout(room, order[candidate], stands, roomNumber), shapes);
+            start(regionWithout(room, order[candidate], stands, roomNumber), shapes,
+                  order[candidate].shape);
             return;
         }
         // No one shape will do: the first that the solver's covering of the whole room puts
         // elsewhere, so that lifting shape after shape leads to that covering.
         stage = Stage::WholeRoom;
         if (!plan.roomCovering.empty()) return answer(firstMovedByCovering(plan.roomCovering));
-        start(room.area, wholeRoomShapes(room));
+        start(room.area, wholeRoomShapes(room), wholeRoom);
     }
 
     Hint firstMovedByCovering(const std::vector<ShapePlace>& covering) const {
@@ -248,24 +268,48 @@ struct HintQuestion::Search {
         run.reset();
     }
 
+    // The pieces of the search on the places of a covering kept (which holds the shapes that
+    // stay), each on a place of its own form.
+    std::vector<ShapePlace> coveringFromBook() const {
+        std::vector<ShapePlace> covering;
+        const std::vector<Shape>& places = known->pieces;
+        std::vector<bool> used(places.size(), false);
+        for (const ShapePlace& stays : room.inside)
+            for (size_t i = 0; i < places.size(); ++i)
+                if (sameCells(asCells(places[i]), stays.cells)) used[i] = true;
+        for (const ShapePlace& piece : pieces) {
+            Shape form = canonicalShape(asShape(piece.cells));
+            for (size_t i = 0; i < places.size(); ++i)
+                if (!used[i] && canonicalShape(places[i]) == form) {
+                    used[i] = true;
+                    covering.push_back(ShapePlace{piece.shape, asCells(places[i])});
+                    break;
+                }
+        }
+        return covering;
+    }
+
     void finishRun() {
-        const CoverResult& result = run->result();
-        bool found = result.solutions > 0;
+        bool found = known || (run && run->result().solutions > 0);
         if (stage == Stage::Plan && found) {
             plan.covering = room.inside;
-            for (const ShapePlace& place : coveringOf(result, pieces))
+            for (const ShapePlace& place :
+                 known ? coveringFromBook() : coveringOf(run->result(), pieces))
                 plan.covering.push_back(place);
             if (room.inside.empty()) plan.roomCovering = plan.covering;
             return answer(nextOfPlan(plan, room));
         }
         if (stage == Stage::Lift && found) return answer(Hint{HintKind::Lift, order[candidate]});
         if (stage == Stage::WholeRoom) {
-            plan.roomCovering = coveringOf(result, pieces);
+            plan.roomCovering = coveringOf(run->result(), pieces);
             return answer(firstMovedByCovering(plan.roomCovering));
         }
         if (stage == Stage::Lift) ++candidate;
         liftNext();
     }
+
+    // The whole room's search lifts every shape out of the area.
+    static constexpr int wholeRoom = -1;
 
     // The visit's table of dead ends: 16 K slots (900 KiB), laid out once a visit.
     static constexpr int deadEndBits = 14;
@@ -283,6 +327,9 @@ struct HintQuestion::Search {
     Stage stage = Stage::Plan;
     CoverLayout layout;
     std::unique_ptr<CoverRun> run;
+    // The search running, if it needs a run: without one, a covering kept is its answer, or
+    // with none kept, it has no covering.
+    const RoomCovering* known = nullptr;
     std::vector<ShapePlace> pieces; // the shapes of the search running
     uint64_t runNodes = 0;          // its nodes already counted in `spent`
     uint64_t spent = 0;
@@ -301,7 +348,8 @@ HintQuestion::HintQuestion(const HintPlan& plan, const BoardCells& board, int ro
         search.answer(nextOfPlan(search.plan, search.room));
         return;
     }
-    search.plan = HintPlan{{}, -1, plan.roomCovering, plan.roomPlacements, plan.roomDeadEnds};
+    search.plan =
+        HintPlan{{}, -1, plan.roomCovering, plan.roomPlacements, plan.roomDeadEnds, plan.roomFits};
     if (coveringHolds(search.plan.roomCovering, search.room)) {
         search.plan.covering = search.plan.roomCovering;
         search.answer(nextOfPlan(search.plan, search.room));
@@ -310,13 +358,13 @@ HintQuestion::HintQuestion(const HintPlan& plan, const BoardCells& board, int ro
     search.order = liftOrder(search.room, memory);
     search.layout = naturalLayout(search.room.area);
     if (!search.plan.roomPlacements || !(search.plan.roomPlacements->layout() == search.layout))
-        search.plan.roomPlacements =
-            std::make_shared<PlacementCache>(search.layout, search.room.area);
+        search.plan.roomPlacements = std::make_shared<PlacementCache>(
+            search.layout, search.room.area, placesCoveringsUse(search.plan.roomFits));
     if (!search.plan.roomDeadEnds || !(search.plan.roomDeadEnds->layout() == search.layout))
         search.plan.roomDeadEnds = std::make_shared<DeadEnds>(search.layout, Search::deadEndBits);
     // With every shape outside the area (they are listed by id) this is the whole room's own
     // search, and its covering is kept as the room's.
-    search.start(search.room.emptyArea, search.room.outside);
+    search.start(search.room.emptyArea, search.room.outside, 0);
 }
 
 HintQuestion::~HintQuestion() = default;
@@ -325,6 +373,10 @@ bool HintQuestion::step(uint64_t nodes) {
     Search& search = *search_;
     uint64_t until = search.spent + nodes;
     while (search.stage != Search::Stage::Done && search.spent < until) {
+        if (!search.run) {
+            search.finishRun();
+            continue;
+        }
         search.run->step(until - search.spent);
         uint64_t ran = search.run->result().nodes;
         search.spent += ran - search.runNodes;

@@ -39,6 +39,7 @@ struct Hint {
 
 class PlacementCache;
 class DeadEnds;
+class RoomFits;
 
 // The covering the hints follow from one press to the next, and the last shape shown; and what
 // depends on the room alone, found once a visit: a covering of the whole room, the places of
@@ -50,6 +51,8 @@ struct HintPlan {
     std::vector<ShapePlace> roomCovering;
     std::shared_ptr<PlacementCache> roomPlacements;
     std::shared_ptr<DeadEnds> roomDeadEnds;
+    // The places of each shape that coverings of the room use, when known (the room's data).
+    std::shared_ptr<const RoomFits> roomFits;
 };
 
 // Search nodes the puzzle room gives a hint question each frame: about 4.3 million of the

@@ -41,7 +41,7 @@ void follow(const PuzzleOutcome& outcome) {
 void restartRoom() {
     if (!loadLevel()) return;
     restartPuzzle(roomState());
-    startHints();
+    restartHints();
 }
 
 // Picking up and putting down, noted for the hints (which shape was put down last, where the

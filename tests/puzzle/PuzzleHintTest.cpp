@@ -168,11 +168,13 @@ void placeShape(int shape, const std::vector<GridCell>& cells) {
         gameContext.board[boardLayer][cell.column][cell.row] = shape;
 }
 
-// Room 20 with its P shape put down where the room cannot be finished: the search must prove
-// that, then find the room's covering, which takes it many frames. The hint is asked at frame
-// 2; with `nudgeAt`, shape 6 (outside the area) moves one cell at that frame.
-Answering askOnStuckRoom(int nudgeAt) {
+// Room 20 with its P shape put down where no covering of the room puts it. Without the room's
+// hint book the search must prove that the room cannot be finished, which takes it many
+// frames; the book knows it at once. The hint is asked at frame 2; with `nudgeAt`, shape 6
+// (outside the area) moves one cell at that frame.
+Answering askOnStuckRoom(int nudgeAt, bool withBook = false) {
     const int room = 20;
+    useHintBooks(withBook);
     HeadlessGame game;
     gameContext.roomNumber = room;
     int answers = hintAnswers();
@@ -193,6 +195,7 @@ Answering askOnStuckRoom(int nudgeAt) {
                       seen.hint = shownHint();
                   }
               });
+    useHintBooks(true);
     return seen;
 }
 
@@ -207,6 +210,15 @@ TEST(PuzzleHints, ALongSearchAnswersOnTheSameFrameEveryRun) {
     EXPECT_EQ(second.answerFrame, first.answerFrame);
     EXPECT_EQ(second.hint.kind, HintKind::Lift);
     EXPECT_EQ(second.hint.place.shape, first.hint.place.shape);
+}
+
+// The room's hint book answers the same, in the press's own frame.
+TEST(PuzzleHints, TheRoomsBookAnswersAStuckBoardAtOnce) {
+    Answering searched = askOnStuckRoom(-1), read = askOnStuckRoom(-1, true);
+    EXPECT_EQ(read.answerFrame, 2);
+    EXPECT_EQ(read.thinkingFrames, 0);
+    EXPECT_EQ(read.hint.kind, searched.hint.kind);
+    EXPECT_EQ(read.hint.place.shape, searched.hint.place.shape);
 }
 
 // A board changed while the search runs starts the search afresh for the board as it is now.

@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "puzzle/HintBook.h"
 #include "puzzle/HintSearch.h"
 #include "puzzle/LevelFile.h"
 #include "puzzle/SolvedTest.h"
@@ -152,6 +154,12 @@ int main(int argc, char** argv) {
             return 1;
         }
         HintPlan roomPlan;
+        // The room's hint book, as the puzzle room reads it when the room starts.
+        std::string bookError;
+        roomPlan.roomFits = readHintBook(room, start, bookError);
+        if (!roomPlan.roomFits)
+            std::fprintf(stderr, "bench_hints: %s: %s\n", hintBookPath(room).c_str(),
+                         bookError.c_str());
         Timing first = timeHint(start, room, PlayMemory{}, roomPlan);
         double worst = first.seconds, sum = first.seconds;
         uint64_t worstNodes = first.nodes;

@@ -7,12 +7,21 @@
 #include <fstream>
 
 #include "PuzzleBoardPicture.h"
+#include "puzzle/HintBook.h"
 #include "puzzle/HintSearch.h"
+#include "puzzle/LevelFile.h"
 #include "puzzle/ShapeMoves.h"
 #include "puzzle/SolvedTest.h"
 #include "puzzle/solver/ExactCover.h"
 
 namespace {
+
+// The room as the game reads it, from the run directory's level file (its book is made from it).
+void readRoom(int room, BoardCells& board) {
+    std::string path = "./levels/level" + std::to_string(room) + ".lev";
+    clearBoard(board);
+    ASSERT_EQ(readLevelFile(path.c_str(), board).valuesRead, levelFileValues) << path;
+}
 
 void loadRoom(int room, BoardCells& board) {
     char path[256];
@@ -66,22 +75,30 @@ bool solvableAfterLifting(const BoardCells& board, int room, int lifted) {
     return solveCover(region, pieces, CoverMode::FirstOnly).solutions > 0;
 }
 
+// With its hint book (as the content build wrote it into the run directory) and without.
 TEST(HintSearch, FollowingTheHintsSolvesEveryRoom) {
-    for (int room = 1; room <= 36; ++room) {
-        SCOPED_TRACE("room " + std::to_string(room));
-        BoardCells board;
-        loadRoom(room, board);
-        HintPlan plan;
-        PlayMemory memory;
-        int moves = 0;
-        for (Hint hint = nextHint(plan, board, room, memory); hint.kind != HintKind::Solved;
-             hint = nextHint(plan, board, room, memory)) {
-            ASSERT_EQ(hint.kind, HintKind::Place);
-            ASSERT_LE(++moves, highestCellValue);
-            moveShape(board, memory, hint.place);
+    for (int room = 1; room <= 36; ++room)
+        for (bool withBook : {false, true}) {
+            SCOPED_TRACE("room " + std::to_string(room) + (withBook ? ", with its book" : ""));
+            BoardCells board;
+            if (withBook)
+                readRoom(room, board);
+            else
+                loadRoom(room, board);
+            HintPlan plan;
+            std::string error;
+            if (withBook) plan.roomFits = readHintBook(room, board, error);
+            ASSERT_TRUE(plan.roomFits || !withBook) << error;
+            PlayMemory memory;
+            int moves = 0;
+            for (Hint hint = nextHint(plan, board, room, memory); hint.kind != HintKind::Solved;
+                 hint = nextHint(plan, board, room, memory)) {
+                ASSERT_EQ(hint.kind, HintKind::Place);
+                ASSERT_LE(++moves, highestCellValue);
+                moveShape(board, memory, hint.place);
+            }
+            EXPECT_TRUE(isPuzzleSolved(board, room));
         }
-        EXPECT_TRUE(isPuzzleSolved(board, room));
-    }
 }
 
 TEST(HintSearch, AskingAgainShowsTheNextShapeOfTheSameCovering) {
@@ -255,6 +272,13 @@ TEST(HintQuestion, SlicesOfAnySizeGiveTheSameAnswerAfterTheSameNodes) {
 } // namespace
 
 namespace {
+Shape asShapeCells(const std::vector<GridCell>& cells) {
+    Shape shape;
+    for (const GridCell& cell : cells)
+        shape.push_back(Cell{cell.column, cell.row});
+    return shape;
+}
+
 bool sameCells(std::vector<GridCell> a, std::vector<GridCell> b) {
     auto key = [](const GridCell& cell) { return cell.row * boardColumns + cell.column; };
     auto before = [&](const GridCell& p, const GridCell& q) { return key(p) < key(q); };
@@ -320,5 +344,43 @@ TEST(HintQuestion, TheVisitsTableOfDeadEndsChangesNoAnswer) {
         ownNodes += alone.searchNodes;
     }
     EXPECT_LT(keptNodes, ownNodes);
+}
+} // namespace
+
+namespace {
+// The room's hint book names the same shape to lift as the search alone, places a shape only
+// where a covering puts it, and spares the search most of its nodes.
+TEST(HintQuestion, TheRoomsBookChangesNoLiftAndSparesNodes) {
+    const int room = 20;
+    BoardCells start;
+    readRoom(room, start);
+    std::string error;
+    std::shared_ptr<const RoomFits> book = readHintBook(room, start, error);
+    ASSERT_TRUE(book) << error;
+    uint64_t searchedNodes = 0, readNodes = 0;
+    int lifts = 0;
+    for (int id = 1; id <= 12; ++id) {
+        SCOPED_TRACE("shape " + std::to_string(id) + " put down first in the area");
+        BoardCells board;
+        std::memcpy(board, start, sizeof board);
+        PlayMemory memory;
+        moveShape(board, memory, firstPlaceInArea(board, room, id));
+        HintPlan alone, withBook;
+        withBook.roomFits = book;
+        Hint searched = nextHint(alone, board, room, memory);
+        Hint read = nextHint(withBook, board, room, memory);
+        ASSERT_EQ(read.kind, searched.kind);
+        if (read.kind == HintKind::Lift) {
+            EXPECT_EQ(read.place.shape, searched.place.shape);
+            ++lifts;
+        } else {
+            EXPECT_TRUE(book->fits(canonicalShape(asShapeCells(read.place.cells)),
+                                   asShapeCells(read.place.cells)));
+        }
+        searchedNodes += searched.searchNodes;
+        readNodes += read.searchNodes;
+    }
+    EXPECT_GT(lifts, 0);
+    EXPECT_LT(readNodes * 2, searchedNodes);
 }
 } // namespace

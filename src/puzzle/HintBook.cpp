@@ -1,0 +1,127 @@
+// The hint book's text: written by the content build, checked line by line when read.
+#include "puzzle/HintBook.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+#include "puzzle/SolvedTest.h"
+
+namespace {
+
+const char* const header = "pentacove hint book 1 ";
+
+// The area's cells in the book's order, and each shape's cells as the room starts, by id.
+struct BookRoom {
+    std::vector<Cell> area;
+    std::vector<Shape> shapes = std::vector<Shape>(highestCellValue + 1);
+};
+
+BookRoom bookRoom(const BoardCells& start, int roomNumber) {
+    BookRoom room;
+    for (int y = 0; y < boardRows; ++y)
+        for (int x = 0; x < boardColumns; ++x) {
+            if (isAreaCell(start, roomNumber, x, y)) room.area.push_back(Cell{x, y});
+            int value = start[boardLayer][x][y];
+            if (value > 0 && value <= highestCellValue) room.shapes[value].push_back(Cell{x, y});
+        }
+    return room;
+}
+
+std::string digestText(uint64_t digest) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", (unsigned long long)digest);
+    return text;
+}
+
+// A line as a covering: every shape of the room once, each on cells of its own form.
+bool readCovering(const std::string& line, const BookRoom& room, RoomCovering& covering) {
+    if (line.size() != room.area.size()) return false;
+    std::vector<Shape> cells(highestCellValue + 1);
+    for (size_t i = 0; i < line.size(); ++i) {
+        int id = line[i] - 'a' + 1;
+        if (id < 1 || id > highestCellValue || room.shapes[id].empty()) return false;
+        cells[id].push_back(room.area[i]);
+    }
+    for (int id = 1; id <= highestCellValue; ++id) {
+        if (room.shapes[id].empty()) continue;
+        if (cells[id].size() != room.shapes[id].size() ||
+            canonicalShape(cells[id]) != canonicalShape(room.shapes[id]))
+            return false;
+        covering.ids.push_back(id);
+        covering.pieces.push_back(cells[id]);
+    }
+    return true;
+}
+
+} // namespace
+
+uint64_t roomDigest(const BoardCells& start) {
+    uint64_t digest = 1469598103934665603ull;
+    for (int x = 0; x < boardColumns; ++x)
+        for (int y = 0; y < boardRows; ++y)
+            digest = (digest ^ uint64_t(uint32_t(start[boardLayer][x][y]))) * 1099511628211ull;
+    return digest;
+}
+
+std::string hintBookText(const RoomFits& fits, const BoardCells& start, int roomNumber) {
+    BookRoom room = bookRoom(start, roomNumber);
+    std::string text = header + digestText(roomDigest(start)) + "\n";
+    for (const RoomCovering& covering : fits.coverings()) {
+        std::string line(room.area.size(), '?');
+        for (size_t p = 0; p < covering.pieces.size(); ++p)
+            for (const Cell& cell : covering.pieces[p]) {
+                auto at = std::find(room.area.begin(), room.area.end(), cell);
+                if (at != room.area.end())
+                    line[at - room.area.begin()] = char('a' + covering.ids[p] - 1);
+            }
+        text += line + "\n";
+    }
+    return text;
+}
+
+std::shared_ptr<const RoomFits> parseHintBook(const std::string& text, const BoardCells& start,
+                                              int roomNumber, std::string& error) {
+    std::istringstream in(text);
+    std::string line;
+    if (!std::getline(in, line) || line != header + digestText(roomDigest(start))) {
+        error = "not the hint book of this room";
+        return nullptr;
+    }
+    BookRoom room = bookRoom(start, roomNumber);
+    auto fits = std::make_shared<RoomFits>();
+    for (int number = 2; std::getline(in, line); ++number) {
+        RoomCovering covering;
+        if (!readCovering(line, room, covering)) {
+            error = "line " + std::to_string(number) + " is not a covering of the room";
+            return nullptr;
+        }
+        fits->add(covering);
+    }
+    return fits;
+}
+
+std::string hintBookPath(int roomNumber) {
+    return "./levels/hints" + std::to_string(roomNumber) + ".txt";
+}
+
+std::shared_ptr<const RoomFits> readHintBook(int roomNumber, const BoardCells& start,
+                                             std::string& error) {
+    FILE* file = std::fopen(hintBookPath(roomNumber).c_str(), "r");
+    if (!file) {
+        error = "cannot be read";
+        return nullptr;
+    }
+    std::string text;
+    char chunk[4096];
+    for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+        text.append(chunk, got);
+    bool failed = std::ferror(file);
+    std::fclose(file);
+    if (failed) {
+        error = "cannot be read";
+        return nullptr;
+    }
+    return parseHintBook(text, start, roomNumber, error);
+}

@@ -1,0 +1,31 @@
+// A room's hint book: the coverings that show which places of its shapes some covering uses,
+// made from the room's level file when the game is built and read when the room starts.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "puzzle/Board.h"
+#include "puzzle/RoomFits.h"
+
+// The room as it starts, as one number: a book made for another room (or for the room before
+// its level file changed) is not this room's.
+uint64_t roomDigest(const BoardCells& start);
+
+// The book's text: a first line "pentacove hint book 1 <digest>", then one covering a line,
+// a letter for each cell of the area (row by row from the top, each from the left): 'a' for
+// shape 1 to 'm' for shape 13.
+std::string hintBookText(const RoomFits& fits, const BoardCells& start, int roomNumber);
+
+// The book as the hints use it; nothing, and `error` says why, for a book that is not this
+// room's or holds a line that is not a covering of its area by its shapes.
+std::shared_ptr<const RoomFits> parseHintBook(const std::string& text, const BoardCells& start,
+                                              int roomNumber, std::string& error);
+
+// "./levels/hints<room>.txt" beside the level files.
+std::string hintBookPath(int roomNumber);
+
+// The room's book from its file; nothing, and `error` says why, when it cannot be read or is
+// not this room's.
+std::shared_ptr<const RoomFits> readHintBook(int roomNumber, const BoardCells& start,
+                                             std::string& error);

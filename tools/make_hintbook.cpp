@@ -1,0 +1,57 @@
+// Writes each room's hint book beside its level file: the coverings that show which places of
+// the room's shapes some covering of its area uses, found by the game's own solver.
+// Usage: make_hintbook RUN_DIR (after the level files are made there).
+#include <cstdio>
+#include <string>
+
+#include "puzzle/HintBook.h"
+#include "puzzle/LevelFile.h"
+#include "puzzle/RoomFits.h"
+
+namespace {
+
+constexpr int roomCount = 36;
+
+// Written beside the book and renamed over it, so that a build stopped halfway leaves no
+// half-written book.
+bool writeBook(const std::string& path, const std::string& text) {
+    std::string temporary = path + ".new";
+    FILE* file = std::fopen(temporary.c_str(), "w");
+    if (!file) return false;
+    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    written = std::fclose(file) == 0 && written;
+    return written && std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_hintbook RUN_DIR\n");
+        return 2;
+    }
+    std::string dir = argv[1];
+    size_t coverings = 0, bytes = 0;
+    for (int room = 1; room <= roomCount; ++room) {
+        std::string level = dir + "/levels/level" + std::to_string(room) + ".lev";
+        BoardCells start;
+        clearBoard(start);
+        LevelReadResult read = readLevelFile(level.c_str(), start);
+        if (!read.opened || read.valuesRead != levelFileValues) {
+            std::fprintf(stderr, "make_hintbook: cannot read %s\n", level.c_str());
+            return 1;
+        }
+        RoomFits fits = findRoomFits(start, room);
+        std::string text = hintBookText(fits, start, room);
+        std::string book = dir + hintBookPath(room).substr(1);
+        if (!writeBook(book, text)) {
+            std::fprintf(stderr, "make_hintbook: cannot write %s\n", book.c_str());
+            return 1;
+        }
+        coverings += fits.coverings().size();
+        bytes += text.size();
+    }
+    std::printf("make_hintbook: %d books, %zu coverings, %zu KB\n", roomCount, coverings,
+                bytes / 1024);
+    return 0;
+}
