@@ -190,11 +190,14 @@ template <int Words> class CoverSearch : public CoverRunner {
         return false;
     }
 
+    // The table's slot is asked for first and read last: the pocket test runs while it loads.
     bool livesOn(const Board& next, const Board& mask, int type) {
+        Board empty = pockets_.all().andNot(next);
+        uint64_t shapesLeft = deadEnds_ ? shapesLeft_ - formCode_[type] : 0;
+        if (deadEnds_) deadEnds_->prefetch(empty.words.data(), Words, shapesLeft);
         --remaining_[type];
-        bool dead = (deadEnds_ && deadEnds_->knownDead(pockets_.all().andNot(next).words.data(),
-                                                       Words, shapesLeft_ - formCode_[type])) ||
-                    pockets_.deadAround(next, mask);
+        bool dead = pockets_.deadAround(next, mask) ||
+                    (deadEnds_ && deadEnds_->knownDead(empty.words.data(), Words, shapesLeft));
         ++remaining_[type];
         return !dead;
     }

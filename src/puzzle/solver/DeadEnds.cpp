@@ -22,7 +22,9 @@ CoverLayout naturalLayout(const Shape& region) {
 }
 
 DeadEnds::DeadEnds(const CoverLayout& layout, int slotBits)
-    : layout_(layout), slots_(size_t(1) << slotBits, Slot{}) {}
+    : layout_(layout),
+      words_(std::min(std::max((layout.width * layout.height + 63) / 64, 1), maxWords)),
+      mask_((size_t(1) << slotBits) - 1), slots_((size_t(1) << slotBits) * (words_ + 1), 0) {}
 
 int DeadEnds::formIndex(const Shape& canonical) {
     auto at = std::find(forms_.begin(), forms_.end(), canonical);
@@ -32,24 +34,14 @@ int DeadEnds::formIndex(const Shape& canonical) {
     return int(forms_.size()) - 1;
 }
 
-size_t DeadEnds::slotOf(const uint64_t* empty, int words, uint64_t shapesLeft) const {
-    uint64_t hash = shapesLeft * 0x9E3779B97F4A7C15ull;
-    for (int i = 0; i < words; ++i)
-        hash = (hash ^ empty[i]) * 0xFF51AFD7ED558CCDull;
-    hash ^= hash >> 29;
-    return size_t(hash) & (slots_.size() - 1);
-}
-
 bool DeadEnds::knownDead(const uint64_t* empty, int words, uint64_t shapesLeft) const {
-    const Slot& slot = slots_[slotOf(empty, words, shapesLeft)];
-    return slot.used && slot.shapesLeft == shapesLeft &&
-           std::equal(empty, empty + words, slot.empty);
+    const uint64_t* slot = slotAt(slotOf(empty, words, shapesLeft));
+    if (slot[0] != shapesLeft || !std::equal(empty, empty + words, slot + 1)) return false;
+    return std::any_of(empty, empty + words, [](uint64_t word) { return word != 0; });
 }
 
 void DeadEnds::noteDead(const uint64_t* empty, int words, uint64_t shapesLeft) {
-    Slot& slot = slots_[slotOf(empty, words, shapesLeft)];
-    slot = Slot{};
-    std::copy(empty, empty + words, slot.empty);
-    slot.shapesLeft = shapesLeft;
-    slot.used = true;
+    uint64_t* slot = slotAt(slotOf(empty, words, shapesLeft));
+    slot[0] = shapesLeft;
+    std::copy(empty, empty + words, slot + 1);
 }

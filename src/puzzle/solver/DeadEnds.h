@@ -23,7 +23,9 @@ CoverLayout naturalLayout(const Shape& region);
 
 // Keys are the empty cells (as bits of the layout) and the shapes left (a count of each form,
 // four bits a form). A fixed number of slots, each new entry replacing the old one in its slot:
-// the table's memory is bounded and what it holds depends only on the searches run.
+// the table's memory is bounded and what it holds depends only on the searches run. A slot is
+// only as wide as the layout's boards (a search looks the table up for every placement it
+// tries, so the fewer cache lines it spans the better).
 class DeadEnds {
   public:
     static constexpr int maxWords = 5;
@@ -33,18 +35,30 @@ class DeadEnds {
     const CoverLayout& layout() const { return layout_; }
     // The form's index in this table (canonical shapes); -1 when the table holds no more forms.
     int formIndex(const Shape& canonical);
+    // `words` is the layout's board width in words.
     bool knownDead(const uint64_t* empty, int words, uint64_t shapesLeft) const;
     void noteDead(const uint64_t* empty, int words, uint64_t shapesLeft);
+    // Asks for the slot's memory early, so that a later knownDead need not wait for it.
+    void prefetch(const uint64_t* empty, int words, uint64_t shapesLeft) const {
+        __builtin_prefetch(slotAt(slotOf(empty, words, shapesLeft)));
+    }
 
   private:
-    struct Slot {
-        uint64_t empty[maxWords];
-        uint64_t shapesLeft;
-        bool used;
-    };
-    size_t slotOf(const uint64_t* empty, int words, uint64_t shapesLeft) const;
+    // A slot is the shapes left then the empty cells; all empty cells clear in an unused one (a
+    // board with no empty cell is a covering, never a dead end).
+    size_t slotOf(const uint64_t* empty, int words, uint64_t shapesLeft) const {
+        uint64_t hash = shapesLeft * 0x9E3779B97F4A7C15ull;
+        for (int i = 0; i < words; ++i)
+            hash = (hash ^ empty[i]) * 0xFF51AFD7ED558CCDull;
+        hash ^= hash >> 29;
+        return size_t(hash) & mask_;
+    }
+    const uint64_t* slotAt(size_t slot) const { return slots_.data() + slot * (words_ + 1); }
+    uint64_t* slotAt(size_t slot) { return slots_.data() + slot * (words_ + 1); }
 
     CoverLayout layout_;
     std::vector<Shape> forms_;
-    std::vector<Slot> slots_;
+    int words_;
+    size_t mask_;
+    std::vector<uint64_t> slots_;
 };

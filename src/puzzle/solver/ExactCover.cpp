@@ -13,7 +13,7 @@ std::unique_ptr<CoverRunner> makeSearch(const CoverProblem& problem, CoverMode m
     return std::make_unique<CoverSearch<Words>>(problem, mode, options);
 }
 
-// A table of 64 K slots (3.5 MiB): enough for the counts of the benchmark to gain from it.
+// A table of 64 K slots (1 MiB on boards of one word): enough for the counts of the benchmark to gain from it.
 constexpr int ownTableBits = 16;
 
 int totalSize(const std::vector<Shape>& pieces) {
