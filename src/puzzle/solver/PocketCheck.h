@@ -46,6 +46,12 @@ template <int Words> class PocketCheck {
                        !inRegion.andNot(cache->cellsIn<Words>(problem_)).any()))
             cache = nullptr;
         types_ = int(problem_.types.size());
+        smallest_ = INT_MAX;
+        uniformSize_ = problem_.types.empty() ? 0 : problem_.types[0].size;
+        for (const PieceType& type : problem_.types) {
+            smallest_ = std::min(smallest_, type.size);
+            if (type.size != uniformSize_) uniformSize_ = 0;
+        }
         own_.reserve(cache ? 0 : types_);
         for (const PieceType& type : problem_.types) {
             if (cache) {
@@ -121,12 +127,19 @@ template <int Words> class PocketCheck {
             seeds = seeds.andNot(pocket);
             if (!whole) continue; // a large pocket: the search will come to it
             int size = pocket.count();
+            // Sizes no set of shapes adds up to are ruled out first, without a search: most
+            // pockets are single cells.
+            if (size < smallest_ || (uniformSize_ && size % uniformSize_ != 0)) return true;
             if (size <= exactPocket) {
-                if (!tiles(pocket)) return true;
-            } else {
-                if (!sizesKnown) findSizes(), sizesKnown = true;
-                if (!sizes_.test(size) || !fitsAtLowest(pocket)) return true;
+                if (!tiles(pocket, size)) return true;
+                continue;
             }
+            // All the empty cells: their size is that of the shapes left.
+            if (!uniformSize_ && pocket != empty) {
+                if (!sizesKnown) findSizes(), sizesKnown = true;
+                if (!sizes_.test(size)) return true;
+            }
+            if (!fitsAtLowest(pocket)) return true;
         }
         return false;
     }
@@ -206,17 +219,18 @@ template <int Words> class PocketCheck {
         return false;
     }
 
-    // The shapes left can fill the pocket exactly (a small search of its own).
-    bool tiles(const Board& pocket) const {
+    // The shapes left can fill the pocket of `size` cells exactly (a small search of its own).
+    bool tiles(const Board& pocket, int size) const {
         int bit = pocket.lowest();
         for (int t = 0; t < types_; ++t) {
             if (!remaining_[t]) continue;
+            int rest = size - problem_.types[t].size;
+            if (rest < 0 || (rest > 0 && rest < smallest_)) continue;
             for (const Board& mask : placementsAt(bit, t)) {
                 if (mask.andNot(pocket).any()) continue;
-                Board rest = pocket.andNot(mask);
-                if (!rest.any()) return true;
+                if (rest == 0) return true;
                 --remaining_[t];
-                bool filled = tiles(rest);
+                bool filled = tiles(pocket.andNot(mask), rest);
                 ++remaining_[t];
                 if (filled) return true;
             }
@@ -229,6 +243,8 @@ template <int Words> class PocketCheck {
     std::vector<int>& remaining_;
     Board all_, blocked_, notFirstInLine_, notLastInLine_;
     int types_ = 0;
+    int smallest_ = 0;    // cells of the smallest shape
+    int uniformSize_ = 0; // cells of every shape when all have the same size, else 0
     // A type's lists read straight from their arrays: the search looks them up at every node.
     struct ListView {
         const uint32_t* start = nullptr;
