@@ -52,6 +52,9 @@ template <int Words> class PocketCheck {
             smallest_ = std::min(smallest_, type.size);
             if (type.size != uniformSize_) uniformSize_ = 0;
         }
+        neverFilled_.assign(problem_.reachableSize.size(), 1);
+        for (size_t size = 0; size < problem_.reachableSize.size(); ++size)
+            neverFilled_[size] = !problem_.reachableSize[size];
         own_.reserve(cache ? 0 : types_);
         for (const PieceType& type : problem_.types) {
             if (cache) {
@@ -127,9 +130,9 @@ template <int Words> class PocketCheck {
             seeds = seeds.andNot(pocket);
             if (!whole) continue; // a large pocket: the search will come to it
             int size = pocket.count();
-            // Sizes no set of shapes adds up to are ruled out first, without a search: most
-            // pockets are single cells.
-            if (size < smallest_ || (uniformSize_ && size % uniformSize_ != 0)) return true;
+            // Sizes no set of all the shapes adds up to are ruled out first, without a search:
+            // most pockets are single cells.
+            if (neverFilled_[size]) return true;
             if (size <= exactPocket) {
                 if (!tiles(pocket, size)) return true;
                 continue;
@@ -243,8 +246,9 @@ template <int Words> class PocketCheck {
     std::vector<int>& remaining_;
     Board all_, blocked_, notFirstInLine_, notLastInLine_;
     int types_ = 0;
-    int smallest_ = 0;    // cells of the smallest shape
-    int uniformSize_ = 0; // cells of every shape when all have the same size, else 0
+    int smallest_ = 0;              // cells of the smallest shape
+    int uniformSize_ = 0;           // cells of every shape when all have the same size, else 0
+    std::vector<char> neverFilled_; // by size: no set of the shapes adds up to it
     // A type's lists read straight from their arrays: the search looks them up at every node.
     struct ListView {
         const uint32_t* start = nullptr;
