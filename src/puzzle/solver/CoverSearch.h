@@ -25,6 +25,9 @@ template <int Words> class CoverSearch : public CoverRunner {
             remaining_.push_back(int(type.pieces.size()));
         guided_ = mode == CoverMode::FirstOnly;
         pockets_.layOut(guided_ || mode == CoverMode::AnyCovering, options.placements);
+        counting_ = (mode == CoverMode::CountAll || mode == CoverMode::CountUpToSymmetry) &&
+                    pockets_.types() <= 64;
+        if (counting_) layOutLowest();
         useTable(options.deadEnds);
         result_.regionSymmetries = int(problem_.symmetryBits.size());
         bool cutSymmetry =
@@ -38,6 +41,8 @@ template <int Words> class CoverSearch : public CoverRunner {
             remaining_[pinned_] = 0;
             if (deadEnds_) shapesLeft_ -= formCode_[pinned_];
         }
+        for (int t = 0; t < int(remaining_.size()) && counting_; ++t)
+            if (remaining_[t]) available_ |= uint64_t(1) << t;
     }
 
     bool step(uint64_t nodes) override {
@@ -148,7 +153,7 @@ template <int Words> class CoverSearch : public CoverRunner {
         Board next;
         int type;
         if (!nextChild(frame, next, type)) return leave();
-        --remaining_[type];
+        if (!--remaining_[type]) available_ &= ~(uint64_t(1) << type);
         if (deadEnds_) shapesLeft_ -= formCode_[type];
         stack_.push_back(Move{type, next.andNot(frame.filled)});
         enter(next, true);
@@ -157,6 +162,7 @@ template <int Words> class CoverSearch : public CoverRunner {
     // The next placement at the frame's cell (or of its shape) that fits and leaves no pocket
     // unfillable.
     bool nextChild(Frame& frame, Board& next, int& type) {
+        if (counting_) return nextAtLowest(frame, next, type);
         if (frame.shape >= 0) return nextPlace(frame, next, type);
         for (; frame.type < pockets_.types(); ++frame.type, frame.index = 0) {
             int t = frame.type;
@@ -174,6 +180,43 @@ template <int Words> class CoverSearch : public CoverRunner {
             }
         }
         return false;
+    }
+
+    // Counting fills the lowest cell only. Its placements sit in one array by cell, then by
+    // type; the types left are a mask, so the used ones cost nothing. frame.index is the
+    // place in that array to go on from.
+    bool nextAtLowest(Frame& frame, Board& next, int& type) {
+        const uint32_t* starts = lowestStart_.data() + frame.bit * (pockets_.types() + 1);
+        const Board filled = frame.filled;
+        size_t index = frame.index;
+        for (uint64_t types = available_ & (~uint64_t(0) << frame.type); types;
+             types &= types - 1) {
+            int t = __builtin_ctzll(types);
+            size_t end = starts[t + 1];
+            for (index = std::max<size_t>(index, starts[t]); index < end; ++index) {
+                const Board& mask = lowestMasks_[index];
+                if (mask.intersects(filled)) continue;
+                next = filled | mask;
+                if (livesOn(next, mask, t)) {
+                    frame.type = t;
+                    frame.index = index + 1;
+                    type = t;
+                    return true;
+                }
+            }
+        }
+        frame.type = pockets_.types();
+        return false;
+    }
+
+    void layOutLowest() {
+        for (int bit = 0; bit < problem_.bitCount; ++bit)
+            for (int t = 0; t <= pockets_.types(); ++t) {
+                lowestStart_.push_back(uint32_t(lowestMasks_.size()));
+                if (t == pockets_.types()) break;
+                for (const Board& mask : pockets_.placementsAt(bit, t))
+                    if (!mask.intersects(pockets_.blocked())) lowestMasks_.push_back(mask);
+            }
     }
 
     bool nextPlace(Frame& frame, Board& next, int& type) {
@@ -214,7 +257,7 @@ template <int Words> class CoverSearch : public CoverRunner {
 
     void undoMove() {
         int type = stack_.back().type;
-        ++remaining_[type];
+        if (!remaining_[type]++) available_ |= uint64_t(1) << type;
         if (deadEnds_) shapesLeft_ += formCode_[type];
         stack_.pop_back();
     }
@@ -301,6 +344,12 @@ template <int Words> class CoverSearch : public CoverRunner {
 
     const CoverProblem& problem_;
     CoverMode mode_;
+    // Counting (CountAll or CountUpToSymmetry, up to 64 types): the placements by lowest cell
+    // in one array, where each cell's run of each type starts, and the types left as bits.
+    bool counting_ = false;
+    std::vector<Board> lowestMasks_;
+    std::vector<uint32_t> lowestStart_;
+    uint64_t available_ = 0;
     uint64_t nodeBudget_;
     std::vector<int> remaining_;
     PocketCheck<Words> pockets_;
