@@ -26,8 +26,7 @@ template <int Words> class CoverSearch : public CoverRunner {
         guided_ = mode == CoverMode::FirstOnly;
         pockets_.layOut(guided_ || mode == CoverMode::AnyCovering, options.placements);
         counting_ = (mode == CoverMode::CountAll || mode == CoverMode::CountUpToSymmetry) &&
-                    pockets_.types() <= 64;
-        if (counting_) layOutLowest();
+                    pockets_.layOutByLowest();
         useTable(options.deadEnds);
         result_.regionSymmetries = int(problem_.symmetryBits.size());
         bool cutSymmetry =
@@ -41,8 +40,7 @@ template <int Words> class CoverSearch : public CoverRunner {
             remaining_[pinned_] = 0;
             if (deadEnds_) shapesLeft_ -= formCode_[pinned_];
         }
-        for (int t = 0; t < int(remaining_.size()) && counting_; ++t)
-            if (remaining_[t]) available_ |= uint64_t(1) << t;
+        pockets_.countTypesLeft();
     }
 
     bool step(uint64_t nodes) override {
@@ -153,7 +151,7 @@ template <int Words> class CoverSearch : public CoverRunner {
         Board next;
         int type;
         if (!nextChild(frame, next, type)) return leave();
-        if (!--remaining_[type]) available_ &= ~(uint64_t(1) << type);
+        pockets_.take(type);
         if (deadEnds_) shapesLeft_ -= formCode_[type];
         stack_.push_back(Move{type, next.andNot(frame.filled)});
         enter(next, true);
@@ -182,24 +180,20 @@ template <int Words> class CoverSearch : public CoverRunner {
         return false;
     }
 
-    // Counting fills the lowest cell only. Its placements sit in one array by cell, then by
-    // type; the types left are a mask, so the used ones cost nothing. frame.index is the
-    // place in that array to go on from.
+    // Counting fills the lowest cell only, from its placements laid out by lowest cell: the
+    // types left are a mask, so the used ones cost nothing.
     bool nextAtLowest(Frame& frame, Board& next, int& type) {
-        const uint32_t* starts = lowestStart_.data() + frame.bit * (pockets_.types() + 1);
         const Board filled = frame.filled;
-        size_t index = frame.index;
-        for (uint64_t types = available_ & (~uint64_t(0) << frame.type); types;
-             types &= types - 1) {
+        for (uint64_t types = pockets_.typesLeft() & (~uint64_t(0) << frame.type); types;
+             types &= types - 1, frame.index = 0) {
             int t = __builtin_ctzll(types);
-            size_t end = starts[t + 1];
-            for (index = std::max<size_t>(index, starts[t]); index < end; ++index) {
-                const Board& mask = lowestMasks_[index];
-                if (mask.intersects(filled)) continue;
-                next = filled | mask;
-                if (livesOn(next, mask, t)) {
-                    frame.type = t;
-                    frame.index = index + 1;
+            auto run = pockets_.lowestRun(frame.bit, t);
+            if (t != frame.type) frame.type = t, frame.index = 0;
+            for (const Board* at = run.from + frame.index; at != run.to; ++at) {
+                if (at->intersects(filled)) continue;
+                next = filled | *at;
+                if (livesOn(next, *at, t)) {
+                    frame.index = size_t(at + 1 - run.from);
                     type = t;
                     return true;
                 }
@@ -207,16 +201,6 @@ template <int Words> class CoverSearch : public CoverRunner {
         }
         frame.type = pockets_.types();
         return false;
-    }
-
-    void layOutLowest() {
-        for (int bit = 0; bit < problem_.bitCount; ++bit)
-            for (int t = 0; t <= pockets_.types(); ++t) {
-                lowestStart_.push_back(uint32_t(lowestMasks_.size()));
-                if (t == pockets_.types()) break;
-                for (const Board& mask : pockets_.placementsAt(bit, t))
-                    if (!mask.intersects(pockets_.blocked())) lowestMasks_.push_back(mask);
-            }
     }
 
     bool nextPlace(Frame& frame, Board& next, int& type) {
@@ -238,10 +222,10 @@ template <int Words> class CoverSearch : public CoverRunner {
         Board empty = pockets_.all().andNot(next);
         uint64_t shapesLeft = deadEnds_ ? shapesLeft_ - formCode_[type] : 0;
         if (deadEnds_) deadEnds_->prefetch(empty.words.data(), Words, shapesLeft);
-        --remaining_[type];
+        pockets_.take(type);
         bool dead = pockets_.deadAround(next, mask) ||
                     (deadEnds_ && deadEnds_->knownDead(empty.words.data(), Words, shapesLeft));
-        ++remaining_[type];
+        pockets_.giveBack(type);
         return !dead;
     }
 
@@ -257,7 +241,7 @@ template <int Words> class CoverSearch : public CoverRunner {
 
     void undoMove() {
         int type = stack_.back().type;
-        if (!remaining_[type]++) available_ |= uint64_t(1) << type;
+        pockets_.giveBack(type);
         if (deadEnds_) shapesLeft_ += formCode_[type];
         stack_.pop_back();
     }
@@ -344,12 +328,7 @@ template <int Words> class CoverSearch : public CoverRunner {
 
     const CoverProblem& problem_;
     CoverMode mode_;
-    // Counting (CountAll or CountUpToSymmetry, up to 64 types): the placements by lowest cell
-    // in one array, where each cell's run of each type starts, and the types left as bits.
-    bool counting_ = false;
-    std::vector<Board> lowestMasks_;
-    std::vector<uint32_t> lowestStart_;
-    uint64_t available_ = 0;
+    bool counting_ = false; // CountAll or CountUpToSymmetry, with the placements by lowest cell
     uint64_t nodeBudget_;
     std::vector<int> remaining_;
     PocketCheck<Words> pockets_;
