@@ -23,7 +23,9 @@ CoverLayout naturalLayout(const Shape& region);
 
 // Keys are the empty cells (as bits of the layout) and the shapes left (a count of each form,
 // four bits a form). A fixed number of slots, each new entry replacing the old one in its slot:
-// the table's memory is bounded and what it holds depends only on the searches run. A slot is
+// the table's memory is bounded and what it holds depends only on the searches run. A table may
+// start small and double as entries come in, up to a bound: a short search then does not pay
+// for a large table, a long one has it. A slot is
 // only as wide as the layout's boards (a search looks the table up for every placement it
 // tries, so the fewer cache lines it spans the better).
 class DeadEnds {
@@ -31,7 +33,9 @@ class DeadEnds {
     static constexpr int maxWords = 5;
     static constexpr int maxForms = 16;
 
-    explicit DeadEnds(const CoverLayout& layout, int slotBits = 14);
+    // 2^slotBits slots; with mostSlotBits above slotBits, doubled each time as many boards
+    // have been noted as there are slots, up to 2^mostSlotBits.
+    explicit DeadEnds(const CoverLayout& layout, int slotBits = 14, int mostSlotBits = 0);
     const CoverLayout& layout() const { return layout_; }
     // The form's index in this table (canonical shapes); -1 when the table holds no more forms.
     int formIndex(const Shape& canonical);
@@ -55,10 +59,13 @@ class DeadEnds {
     }
     const uint64_t* slotAt(size_t slot) const { return slots_.data() + slot * (words_ + 1); }
     uint64_t* slotAt(size_t slot) { return slots_.data() + slot * (words_ + 1); }
+    void doubleSlots();
 
     CoverLayout layout_;
     std::vector<Shape> forms_;
     int words_;
     size_t mask_;
     std::vector<uint64_t> slots_;
+    size_t mostSlots_;
+    size_t noted_ = 0; // since the last doubling
 };
