@@ -41,6 +41,11 @@ template <int Words> class CoverSearch : public CoverRunner {
             if (deadEnds_) shapesLeft_ -= formCode_[pinned_];
         }
         pockets_.countTypesLeft();
+        for (int t = 0; t < int(remaining_.size()); ++t)
+            cellsLeft_ += remaining_[t] * problem_.types[t].size;
+        // A board of so few cells is settled by the pocket test, which tiles it exactly: in a
+        // count the table would only be looked up for it in vain.
+        if (counting_) tableCells_ = PocketCheck<Words>::exactPocket + 1;
     }
 
     bool step(uint64_t nodes) override {
@@ -153,6 +158,7 @@ template <int Words> class CoverSearch : public CoverRunner {
         if (!nextChild(frame, next, type)) return leave();
         pockets_.take(type);
         if (deadEnds_) shapesLeft_ -= formCode_[type];
+        cellsLeft_ -= problem_.types[type].size;
         stack_.push_back(Move{type, next.andNot(frame.filled)});
         enter(next, true);
     }
@@ -221,10 +227,11 @@ template <int Words> class CoverSearch : public CoverRunner {
     bool livesOn(const Board& next, const Board& mask, int type) {
         Board empty = pockets_.all().andNot(next);
         uint64_t shapesLeft = deadEnds_ ? shapesLeft_ - formCode_[type] : 0;
-        if (deadEnds_) deadEnds_->prefetch(empty.words.data(), Words, shapesLeft);
+        bool table = deadEnds_ && cellsLeft_ - problem_.types[type].size >= tableCells_;
+        if (table) deadEnds_->prefetch(empty.words.data(), Words, shapesLeft);
         pockets_.take(type);
         bool dead = pockets_.deadAround(next, mask) ||
-                    (deadEnds_ && deadEnds_->knownDead(empty.words.data(), Words, shapesLeft));
+                    (table && deadEnds_->knownDead(empty.words.data(), Words, shapesLeft));
         pockets_.giveBack(type);
         return !dead;
     }
@@ -232,7 +239,7 @@ template <int Words> class CoverSearch : public CoverRunner {
     void leave() {
         Frame frame = frames_.back();
         frames_.pop_back();
-        if (!frame.found && deadEnds_ && !stop_)
+        if (!frame.found && deadEnds_ && !stop_ && cellsLeft_ >= tableCells_)
             deadEnds_->noteDead(pockets_.all().andNot(frame.filled).words.data(), Words,
                                 shapesLeft_);
         if (frame.found && !frames_.empty()) frames_.back().found = true;
@@ -243,6 +250,7 @@ template <int Words> class CoverSearch : public CoverRunner {
         int type = stack_.back().type;
         pockets_.giveBack(type);
         if (deadEnds_) shapesLeft_ += formCode_[type];
+        cellsLeft_ += problem_.types[type].size;
         stack_.pop_back();
     }
 
@@ -335,6 +343,8 @@ template <int Words> class CoverSearch : public CoverRunner {
     DeadEnds* deadEnds_ = nullptr;
     std::vector<uint64_t> formCode_;
     uint64_t shapesLeft_ = 0; // the table's key for remaining_
+    int cellsLeft_ = 0;       // of the pieces left: the empty cells
+    int tableCells_ = 0;      // the fewest empty cells of a board the table is used for
     int pinned_ = -1;
     std::vector<std::pair<Board, std::vector<int>>> pinnedClasses_;
     size_t rootsStarted_ = 0;
