@@ -35,12 +35,6 @@ int DeadEnds::formIndex(const Shape& canonical) {
     return int(forms_.size()) - 1;
 }
 
-bool DeadEnds::knownDead(const uint64_t* empty, int words, uint64_t shapesLeft) const {
-    const uint64_t* slot = slotAt(slotOf(empty, words, shapesLeft));
-    if (slot[0] != shapesLeft || !std::equal(empty, empty + words, slot + 1)) return false;
-    return std::any_of(empty, empty + words, [](uint64_t word) { return word != 0; });
-}
-
 void DeadEnds::noteDead(const uint64_t* empty, int words, uint64_t shapesLeft) {
     if (++noted_ * 4 > mask_ && mask_ + 1 < mostSlots_) doubleSlots();
     uint64_t* slot = slotAt(slotOf(empty, words, shapesLeft));

@@ -40,7 +40,16 @@ class DeadEnds {
     // The form's index in this table (canonical shapes); -1 when the table holds no more forms.
     int formIndex(const Shape& canonical);
     // `words` is the layout's board width in words.
-    bool knownDead(const uint64_t* empty, int words, uint64_t shapesLeft) const;
+    bool knownDead(const uint64_t* empty, int words, uint64_t shapesLeft) const {
+        const uint64_t* slot = slotAt(slotOf(empty, words, shapesLeft));
+        if (slot[0] != shapesLeft) return false;
+        uint64_t any = 0;
+        for (int i = 0; i < words; ++i) {
+            if (slot[1 + i] != empty[i]) return false;
+            any |= empty[i];
+        }
+        return any != 0;
+    }
     void noteDead(const uint64_t* empty, int words, uint64_t shapesLeft);
     // Asks for the slot's memory early, so that a later knownDead need not wait for it.
     void prefetch(const uint64_t* empty, int words, uint64_t shapesLeft) const {
