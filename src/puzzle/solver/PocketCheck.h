@@ -253,8 +253,13 @@ template <int Words> class PocketCheck {
     // of its pocket: measuring large ones costs more than it saves).
     bool grow(Board& pocket, const Board& empty, const Board& large) const {
         if (pocket.intersects(large)) return false;
+        // The empty cells a step along a line can enter, masked once rather than every round.
+        int stride = problem_.stride;
+        Board onFromBelow = empty & notFirstInLine_, onFromAbove = empty & notLastInLine_;
         for (int round = 1;; ++round) {
-            Board grown = (pocket | neighbours(pocket)) & empty;
+            Board grown = pocket | (pocket.shiftUp(1) & onFromBelow) |
+                          (pocket.shiftDown(1) & onFromAbove) |
+                          ((pocket.shiftUp(stride) | pocket.shiftDown(stride)) & empty);
             if (grown == pocket) return true;
             pocket = grown;
             if (pocket.intersects(large)) return false;
