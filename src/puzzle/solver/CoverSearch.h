@@ -99,6 +99,7 @@ template <int Words> class CoverSearch : public CoverRunner {
             checkedSymmetries_ = fixing;
             stack_.assign(1, Move{pinned_, mask});
             Board filled = pockets_.blocked() | mask;
+            if (counting_) pockets_.layOutBodies(filled);
             if (pockets_.deadAround(filled, mask)) continue;
             enter(filled, false);
             return true;

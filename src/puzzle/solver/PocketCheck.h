@@ -92,19 +92,24 @@ template <int Words> class PocketCheck {
                 for (const Board& mask : placementsAt(bit, t))
                     if (!mask.intersects(blocked_)) lowestMasks_.push_back(mask);
             }
-        // The region's cells from each bit on, where they hang together and are too many to
-        // be a pocket.
+        byLowest_ = true;
+        layOutBodies(blocked_);
+        return true;
+    }
+    // The cells no piece of the search covers yet at its start (the region's, less `fixed`)
+    // from each bit on, where they hang together and are too many to be a pocket: cells a
+    // search that fills the lowest cell leaves empty above every piece it placed.
+    void layOutBodies(const Board& fixed) {
+        fixed_ = fixed;
         bodies_.assign(problem_.bitCount + 1, Board{});
         Board above;
         for (int bit = problem_.bitCount - 1; bit >= 0; --bit) {
-            if (!blocked_.test(bit)) above.set(bit);
+            if (!fixed.test(bit)) above.set(bit);
             Board body = above.lowestOnly();
             while (!grow(body, above, Board{})) {
             }
             if (body == above && above.count() > largestPocket) bodies_[bit] = above;
         }
-        byLowest_ = true;
-        return true;
     }
     // The placements of a type whose lowest bit is `bit`, none on blocked cells (laid out by
     // layOutByLowest).
@@ -177,7 +182,7 @@ template <int Words> class PocketCheck {
         // Filling the lowest cell leaves the cells above every piece empty: a pocket that
         // reaches them is part of that large one.
         Board body;
-        if (byLowest_) body = bodies_[filled.andNot(blocked_).highest() + 1];
+        if (byLowest_) body = bodies_[filled.andNot(fixed_).highest() + 1];
         bool sizesKnown = false;
         while (seeds.any()) {
             Board pocket = seeds.lowestOnly();
@@ -345,7 +350,8 @@ template <int Words> class PocketCheck {
     bool byLowest_ = false;
     std::vector<Board> lowestMasks_;
     std::vector<uint32_t> lowestStart_;
-    std::vector<Board> bodies_; // by bit: the region's cells from there on, or none
+    Board fixed_;               // covered at the search's start
+    std::vector<Board> bodies_; // by bit: the cells left from there on, or none
     // A type's lists read straight from their arrays: the search looks them up at every node.
     struct ListView {
         const uint32_t* start = nullptr;
