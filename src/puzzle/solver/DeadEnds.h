@@ -33,8 +33,8 @@ class DeadEnds {
     static constexpr int maxWords = 5;
     static constexpr int maxForms = 16;
 
-    // 2^slotBits slots; with mostSlotBits above slotBits, doubled each time as many boards
-    // have been noted as there are slots, up to 2^mostSlotBits.
+    // 2^slotBits slots; with mostSlotBits above slotBits, doubled each time a quarter as many
+    // boards have been noted as there are slots, up to 2^mostSlotBits.
     explicit DeadEnds(const CoverLayout& layout, int slotBits = 14, int mostSlotBits = 0);
     const CoverLayout& layout() const { return layout_; }
     // The form's index in this table (canonical shapes); -1 when the table holds no more forms.

@@ -103,12 +103,14 @@ template <int Words> class PocketCheck {
         fixed_ = fixed;
         bodies_.assign(problem_.bitCount + 1, Board{});
         Board above;
+        int cells = 0;
         for (int bit = problem_.bitCount - 1; bit >= 0; --bit) {
-            if (!fixed.test(bit)) above.set(bit);
+            if (!fixed.test(bit)) above.set(bit), ++cells;
+            if (cells <= largestPocket) continue;
             Board body = above.lowestOnly();
             while (!grow(body, above, Board{})) {
             }
-            if (body == above && above.count() > largestPocket) bodies_[bit] = above;
+            if (body == above) bodies_[bit] = above;
         }
     }
     // The placements of a type whose lowest bit is `bit`, none on blocked cells (laid out by
