@@ -38,6 +38,12 @@ template <int Words> struct BitBoard {
             if (words[i]) return i * 64 + __builtin_ctzll(words[i]);
         return -1;
     }
+    // Index of the highest set bit; the board must not be empty.
+    int highest() const {
+        for (int i = Words - 1; i >= 0; --i)
+            if (words[i]) return i * 64 + 63 - __builtin_clzll(words[i]);
+        return -1;
+    }
     BitBoard lowestOnly() const {
         BitBoard out;
         int bit = lowest();

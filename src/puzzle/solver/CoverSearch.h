@@ -25,6 +25,8 @@ template <int Words> class CoverSearch : public CoverRunner {
             remaining_.push_back(int(type.pieces.size()));
         guided_ = mode == CoverMode::FirstOnly;
         pockets_.layOut(guided_ || mode == CoverMode::AnyCovering, options.placements);
+        counting_ = (mode == CoverMode::CountAll || mode == CoverMode::CountUpToSymmetry) &&
+                    pockets_.layOutByLowest();
         useTable(options.deadEnds);
         result_.regionSymmetries = int(problem_.symmetryBits.size());
         bool cutSymmetry =
@@ -38,6 +40,12 @@ template <int Words> class CoverSearch : public CoverRunner {
             remaining_[pinned_] = 0;
             if (deadEnds_) shapesLeft_ -= formCode_[pinned_];
         }
+        pockets_.countTypesLeft();
+        for (int t = 0; t < int(remaining_.size()); ++t)
+            cellsLeft_ += remaining_[t] * problem_.types[t].size;
+        // A board of so few cells is settled by the pocket test, which tiles it exactly: in a
+        // count the table would only be looked up for it in vain.
+        if (counting_) tableCells_ = PocketCheck<Words>::exactPocket + 1;
     }
 
     bool step(uint64_t nodes) override {
@@ -91,6 +99,7 @@ template <int Words> class CoverSearch : public CoverRunner {
             checkedSymmetries_ = fixing;
             stack_.assign(1, Move{pinned_, mask});
             Board filled = pockets_.blocked() | mask;
+            if (counting_) pockets_.layOutBodies(filled);
             if (pockets_.deadAround(filled, mask)) continue;
             enter(filled, false);
             return true;
@@ -148,8 +157,9 @@ template <int Words> class CoverSearch : public CoverRunner {
         Board next;
         int type;
         if (!nextChild(frame, next, type)) return leave();
-        --remaining_[type];
+        pockets_.take(type);
         if (deadEnds_) shapesLeft_ -= formCode_[type];
+        cellsLeft_ -= problem_.types[type].size;
         stack_.push_back(Move{type, next.andNot(frame.filled)});
         enter(next, true);
     }
@@ -157,6 +167,7 @@ template <int Words> class CoverSearch : public CoverRunner {
     // The next placement at the frame's cell (or of its shape) that fits and leaves no pocket
     // unfillable.
     bool nextChild(Frame& frame, Board& next, int& type) {
+        if (counting_) return nextAtLowest(frame, next, type);
         if (frame.shape >= 0) return nextPlace(frame, next, type);
         for (; frame.type < pockets_.types(); ++frame.type, frame.index = 0) {
             int t = frame.type;
@@ -176,6 +187,29 @@ template <int Words> class CoverSearch : public CoverRunner {
         return false;
     }
 
+    // Counting fills the lowest cell only, from its placements laid out by lowest cell: the
+    // types left are a mask, so the used ones cost nothing.
+    bool nextAtLowest(Frame& frame, Board& next, int& type) {
+        const Board filled = frame.filled;
+        for (uint64_t types = pockets_.typesLeft() & (~uint64_t(0) << frame.type); types;
+             types &= types - 1, frame.index = 0) {
+            int t = __builtin_ctzll(types);
+            auto run = pockets_.lowestRun(frame.bit, t);
+            if (t != frame.type) frame.type = t, frame.index = 0;
+            for (const Board* at = run.from + frame.index; at != run.to; ++at) {
+                if (at->intersects(filled)) continue;
+                next = filled | *at;
+                if (livesOn(next, *at, t)) {
+                    frame.index = size_t(at + 1 - run.from);
+                    type = t;
+                    return true;
+                }
+            }
+        }
+        frame.type = pockets_.types();
+        return false;
+    }
+
     bool nextPlace(Frame& frame, Board& next, int& type) {
         auto list = pockets_.everyPlaceOf(frame.shape);
         while (frame.index < list.size()) {
@@ -190,19 +224,23 @@ template <int Words> class CoverSearch : public CoverRunner {
         return false;
     }
 
+    // The table's slot is asked for first and read last: the pocket test runs while it loads.
     bool livesOn(const Board& next, const Board& mask, int type) {
-        --remaining_[type];
-        bool dead = (deadEnds_ && deadEnds_->knownDead(pockets_.all().andNot(next).words.data(),
-                                                       Words, shapesLeft_ - formCode_[type])) ||
-                    pockets_.deadAround(next, mask);
-        ++remaining_[type];
+        Board empty = pockets_.all().andNot(next);
+        uint64_t shapesLeft = deadEnds_ ? shapesLeft_ - formCode_[type] : 0;
+        bool table = deadEnds_ && cellsLeft_ - problem_.types[type].size >= tableCells_;
+        if (table) deadEnds_->prefetch(empty.words.data(), Words, shapesLeft);
+        pockets_.take(type);
+        bool dead = pockets_.deadAround(next, mask) ||
+                    (table && deadEnds_->knownDead(empty.words.data(), Words, shapesLeft));
+        pockets_.giveBack(type);
         return !dead;
     }
 
     void leave() {
         Frame frame = frames_.back();
         frames_.pop_back();
-        if (!frame.found && deadEnds_ && !stop_)
+        if (!frame.found && deadEnds_ && !stop_ && cellsLeft_ >= tableCells_)
             deadEnds_->noteDead(pockets_.all().andNot(frame.filled).words.data(), Words,
                                 shapesLeft_);
         if (frame.found && !frames_.empty()) frames_.back().found = true;
@@ -211,8 +249,9 @@ template <int Words> class CoverSearch : public CoverRunner {
 
     void undoMove() {
         int type = stack_.back().type;
-        ++remaining_[type];
+        pockets_.giveBack(type);
         if (deadEnds_) shapesLeft_ += formCode_[type];
+        cellsLeft_ += problem_.types[type].size;
         stack_.pop_back();
     }
 
@@ -298,12 +337,15 @@ template <int Words> class CoverSearch : public CoverRunner {
 
     const CoverProblem& problem_;
     CoverMode mode_;
+    bool counting_ = false; // CountAll or CountUpToSymmetry, with the placements by lowest cell
     uint64_t nodeBudget_;
     std::vector<int> remaining_;
     PocketCheck<Words> pockets_;
     DeadEnds* deadEnds_ = nullptr;
     std::vector<uint64_t> formCode_;
     uint64_t shapesLeft_ = 0; // the table's key for remaining_
+    int cellsLeft_ = 0;       // of the pieces left: the empty cells
+    int tableCells_ = 0;      // the fewest empty cells of a board the table is used for
     int pinned_ = -1;
     std::vector<std::pair<Board, std::vector<int>>> pinnedClasses_;
     size_t rootsStarted_ = 0;

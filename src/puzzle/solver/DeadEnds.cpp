@@ -21,8 +21,11 @@ CoverLayout naturalLayout(const Shape& region) {
     return layout;
 }
 
-DeadEnds::DeadEnds(const CoverLayout& layout, int slotBits)
-    : layout_(layout), slots_(size_t(1) << slotBits, Slot{}) {}
+DeadEnds::DeadEnds(const CoverLayout& layout, int slotBits, int mostSlotBits)
+    : layout_(layout),
+      words_(std::min(std::max((layout.width * layout.height + 63) / 64, 1), maxWords)),
+      mask_((size_t(1) << slotBits) - 1), slots_((size_t(1) << slotBits) * (words_ + 1), 0),
+      mostSlots_(size_t(1) << std::max(slotBits, mostSlotBits)) {}
 
 int DeadEnds::formIndex(const Shape& canonical) {
     auto at = std::find(forms_.begin(), forms_.end(), canonical);
@@ -32,24 +35,24 @@ int DeadEnds::formIndex(const Shape& canonical) {
     return int(forms_.size()) - 1;
 }
 
-size_t DeadEnds::slotOf(const uint64_t* empty, int words, uint64_t shapesLeft) const {
-    uint64_t hash = shapesLeft * 0x9E3779B97F4A7C15ull;
-    for (int i = 0; i < words; ++i)
-        hash = (hash ^ empty[i]) * 0xFF51AFD7ED558CCDull;
-    hash ^= hash >> 29;
-    return size_t(hash) & (slots_.size() - 1);
-}
-
-bool DeadEnds::knownDead(const uint64_t* empty, int words, uint64_t shapesLeft) const {
-    const Slot& slot = slots_[slotOf(empty, words, shapesLeft)];
-    return slot.used && slot.shapesLeft == shapesLeft &&
-           std::equal(empty, empty + words, slot.empty);
-}
-
 void DeadEnds::noteDead(const uint64_t* empty, int words, uint64_t shapesLeft) {
-    Slot& slot = slots_[slotOf(empty, words, shapesLeft)];
-    slot = Slot{};
-    std::copy(empty, empty + words, slot.empty);
-    slot.shapesLeft = shapesLeft;
-    slot.used = true;
+    if (++noted_ * 4 > mask_ && mask_ + 1 < mostSlots_) doubleSlots();
+    uint64_t* slot = slotAt(slotOf(empty, words, shapesLeft));
+    slot[0] = shapesLeft;
+    std::copy(empty, empty + words, slot + 1);
+}
+
+// Each entry moves to the slot its hash gives in the larger table: slot i goes to i or to i plus
+// the old count, so no two entries meet.
+void DeadEnds::doubleSlots() {
+    std::vector<uint64_t> old((mask_ + 1) * 2 * (words_ + 1), 0);
+    old.swap(slots_);
+    mask_ = mask_ * 2 + 1;
+    noted_ = 0;
+    for (size_t at = 0; at < old.size(); at += words_ + 1) {
+        const uint64_t* entry = old.data() + at;
+        if (std::all_of(entry + 1, entry + 1 + words_, [](uint64_t word) { return word == 0; }))
+            continue;
+        std::copy(entry, entry + 1 + words_, slotAt(slotOf(entry + 1, words_, entry[0])));
+    }
 }

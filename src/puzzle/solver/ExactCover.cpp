@@ -13,8 +13,21 @@ std::unique_ptr<CoverRunner> makeSearch(const CoverProblem& problem, CoverMode m
     return std::make_unique<CoverSearch<Words>>(problem, mode, options);
 }
 
-// A table of 64 K slots (3.5 MiB): enough for the counts of the benchmark to gain from it.
+// A table of 64 K slots (1 MiB on boards of one word) for a search on its own.
 constexpr int ownTableBits = 16;
+// A count goes through every board, and the more of them the table keeps the fewer it visits
+// again: its table starts at 4 K slots and doubles up to 8 MiB (2^19 slots on boards of one
+// word). A short count keeps a small table.
+constexpr int countTableBits = 12;
+constexpr size_t countTableBytes = size_t(8) << 20;
+
+int mostCountTableBits(int bitCount) {
+    size_t slotBytes = sizeof(uint64_t) * ((bitCount + 63) / 64 + 1);
+    int bits = countTableBits;
+    while ((slotBytes << (bits + 1)) <= countTableBytes)
+        ++bits;
+    return bits;
+}
 
 int totalSize(const std::vector<Shape>& pieces) {
     int total = 0;
@@ -45,7 +58,11 @@ CoverRun::CoverRun(const Shape& region, const std::vector<Shape>& pieces, CoverM
     }
     CoverOptions withTable = options;
     if (!withTable.deadEnds) // a search on its own keeps a table of its own
-        withTable.deadEnds = &problem_->ownDeadEnds.emplace(problem.layout, ownTableBits);
+        withTable.deadEnds =
+            mode == CoverMode::CountAll || mode == CoverMode::CountUpToSymmetry
+                ? &problem_->ownDeadEnds.emplace(problem.layout, countTableBits,
+                                                 mostCountTableBits(problem.bitCount))
+                : &problem_->ownDeadEnds.emplace(problem.layout, ownTableBits);
     createSearch(problem, mode, withTable);
 }
 

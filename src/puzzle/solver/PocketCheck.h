@@ -46,6 +46,17 @@ template <int Words> class PocketCheck {
                        !inRegion.andNot(cache->cellsIn<Words>(problem_)).any()))
             cache = nullptr;
         types_ = int(problem_.types.size());
+        for (const PieceType& type : problem_.types)
+            typeSize_.push_back(type.size);
+        smallest_ = INT_MAX;
+        uniformSize_ = problem_.types.empty() ? 0 : problem_.types[0].size;
+        for (const PieceType& type : problem_.types) {
+            smallest_ = std::min(smallest_, type.size);
+            if (type.size != uniformSize_) uniformSize_ = 0;
+        }
+        neverFilled_.assign(problem_.reachableSize.size(), 1);
+        for (size_t size = 0; size < problem_.reachableSize.size(); ++size)
+            neverFilled_[size] = !problem_.reachableSize[size];
         own_.reserve(cache ? 0 : types_);
         for (const PieceType& type : problem_.types) {
             if (cache) {
@@ -68,6 +79,62 @@ template <int Words> class PocketCheck {
     Span placementsAt(int bit, int type) const { return views_[type].lowest.span(bit); }
     // The placements of a type that cover `bit` (laid out with anyCell only).
     Span coversOf(int bit, int type) const { return views_[type].covers.span(bit); }
+
+    // Lays every placement out once more in one array by lowest cell, then by type (those on
+    // blocked cells left out), for a search that fills the lowest cell: it and the pocket test
+    // then skip the types used up at no cost. Up to 64 types; false with more.
+    bool layOutByLowest() {
+        if (types_ > 64) return false;
+        for (int bit = 0; bit < problem_.bitCount; ++bit)
+            for (int t = 0; t <= types_; ++t) {
+                lowestStart_.push_back(uint32_t(lowestMasks_.size()));
+                if (t == types_) break;
+                for (const Board& mask : placementsAt(bit, t))
+                    if (!mask.intersects(blocked_)) lowestMasks_.push_back(mask);
+            }
+        byLowest_ = true;
+        layOutBodies(blocked_);
+        return true;
+    }
+    // The cells no piece of the search covers yet at its start (the region's, less `fixed`)
+    // from each bit on, where they hang together and are too many to be a pocket: cells a
+    // search that fills the lowest cell leaves empty above every piece it placed.
+    void layOutBodies(const Board& fixed) {
+        fixed_ = fixed;
+        bodies_.assign(problem_.bitCount + 1, Board{});
+        Board above;
+        int cells = 0;
+        for (int bit = problem_.bitCount - 1; bit >= 0; --bit) {
+            if (!fixed.test(bit)) above.set(bit), ++cells;
+            if (cells <= largestPocket) continue;
+            Board body = above.lowestOnly();
+            while (!grow(body, above, Board{})) {
+            }
+            if (body == above) bodies_[bit] = above;
+        }
+    }
+    // The placements of a type whose lowest bit is `bit`, none on blocked cells (laid out by
+    // layOutByLowest).
+    Span lowestRun(int bit, int type) const {
+        const uint32_t* starts = lowestStart_.data() + bit * (types_ + 1) + type;
+        return Span{lowestMasks_.data() + starts[0], lowestMasks_.data() + starts[1]};
+    }
+
+    // One piece of a type placed, and given back: the counts of the types left and, of the
+    // first 64, the mask of those with a piece left.
+    void take(int type) {
+        if (!--remaining_[type] && type < 64) typesLeft_ &= ~(uint64_t(1) << type);
+    }
+    void giveBack(int type) {
+        if (!remaining_[type]++ && type < 64) typesLeft_ |= uint64_t(1) << type;
+    }
+    // The mask from the counts, once they are set.
+    void countTypesLeft() {
+        typesLeft_ = 0;
+        for (int t = 0; t < types_ && t < 64; ++t)
+            if (remaining_[t]) typesLeft_ |= uint64_t(1) << t;
+    }
+    uint64_t typesLeft() const { return typesLeft_; }
 
     // What to fill next: a cell, or a shape of which one piece is left.
     struct Choice {
@@ -114,19 +181,31 @@ template <int Words> class PocketCheck {
     bool deadAround(const Board& filled, const Board& placed) const {
         Board empty = all_.andNot(filled);
         Board seeds = neighbours(placed) & empty;
+        // Filling the lowest cell leaves the cells above every piece empty: a pocket that
+        // reaches them is part of that large one.
+        Board body;
+        if (byLowest_) body = bodies_[filled.andNot(fixed_).highest() + 1];
         bool sizesKnown = false;
         while (seeds.any()) {
             Board pocket = seeds.lowestOnly();
-            bool whole = grow(pocket, empty);
+            bool whole = grow(pocket, empty, body);
             seeds = seeds.andNot(pocket);
             if (!whole) continue; // a large pocket: the search will come to it
             int size = pocket.count();
+            // Sizes no set of all the shapes adds up to are ruled out first, without a search:
+            // most pockets are single cells.
+            if (neverFilled_[size]) return true;
             if (size <= exactPocket) {
-                if (!tiles(pocket)) return true;
-            } else {
-                if (!sizesKnown) findSizes(), sizesKnown = true;
-                if (!sizes_.test(size) || !fitsAtLowest(pocket)) return true;
+                if (byLowest_ ? !tilesByLowest(pocket, size, typesLeft_) : !tiles(pocket, size))
+                    return true;
+                continue;
             }
+            // All the empty cells: their size is that of the shapes left.
+            if (!uniformSize_ && pocket != empty) {
+                if (!sizesKnown) findSizes(), sizesKnown = true;
+                if (!sizes_.test(size)) return true;
+            }
+            if (!fitsAtLowest(pocket)) return true;
         }
         return false;
     }
@@ -177,13 +256,20 @@ template <int Words> class PocketCheck {
     }
 
     // Grows the pocket to all the empty cells it reaches; false when it has grown past
-    // largestPocket cells (it is then only part of its pocket: measuring large ones costs more
-    // than it saves).
-    bool grow(Board& pocket, const Board& empty) const {
+    // largestPocket cells or into `large`, empty cells known to be more (it is then only part
+    // of its pocket: measuring large ones costs more than it saves).
+    bool grow(Board& pocket, const Board& empty, const Board& large) const {
+        if (pocket.intersects(large)) return false;
+        // The empty cells a step along a line can enter, masked once rather than every round.
+        int stride = problem_.stride;
+        Board onFromBelow = empty & notFirstInLine_, onFromAbove = empty & notLastInLine_;
         for (int round = 1;; ++round) {
-            Board grown = (pocket | neighbours(pocket)) & empty;
+            Board grown = pocket | (pocket.shiftUp(1) & onFromBelow) |
+                          (pocket.shiftDown(1) & onFromAbove) |
+                          ((pocket.shiftUp(stride) | pocket.shiftDown(stride)) & empty);
             if (grown == pocket) return true;
             pocket = grown;
+            if (pocket.intersects(large)) return false;
             if (round % 4 == 0 && pocket.count() > largestPocket) return false;
         }
     }
@@ -199,6 +285,12 @@ template <int Words> class PocketCheck {
     // Some shape left fits the pocket's lowest cell without leaving the pocket.
     bool fitsAtLowest(const Board& pocket) const {
         int bit = pocket.lowest();
+        if (byLowest_) {
+            for (uint64_t types = typesLeft_; types; types &= types - 1)
+                for (const Board& mask : lowestRun(bit, __builtin_ctzll(types)))
+                    if (!mask.andNot(pocket).any()) return true;
+            return false;
+        }
         for (int t = 0; t < types_; ++t)
             if (remaining_[t])
                 for (const Board& mask : placementsAt(bit, t))
@@ -206,17 +298,38 @@ template <int Words> class PocketCheck {
         return false;
     }
 
-    // The shapes left can fill the pocket exactly (a small search of its own).
-    bool tiles(const Board& pocket) const {
+    // The shapes left can fill the pocket of `size` cells exactly (a small search of its own).
+    bool tiles(const Board& pocket, int size) const {
         int bit = pocket.lowest();
         for (int t = 0; t < types_; ++t) {
             if (!remaining_[t]) continue;
+            int rest = size - problem_.types[t].size;
+            if (rest < 0 || (rest > 0 && rest < smallest_)) continue;
             for (const Board& mask : placementsAt(bit, t)) {
                 if (mask.andNot(pocket).any()) continue;
-                Board rest = pocket.andNot(mask);
-                if (!rest.any()) return true;
+                if (rest == 0) return true;
                 --remaining_[t];
-                bool filled = tiles(rest);
+                bool filled = tiles(pocket.andNot(mask), rest);
+                ++remaining_[t];
+                if (filled) return true;
+            }
+        }
+        return false;
+    }
+
+    // tiles on the placements by lowest cell, with `left` the types with a piece left.
+    bool tilesByLowest(const Board& pocket, int size, uint64_t left) const {
+        int bit = pocket.lowest();
+        for (uint64_t types = left; types; types &= types - 1) {
+            int t = __builtin_ctzll(types);
+            int rest = size - typeSize_[t];
+            if (rest < 0 || (rest > 0 && rest < smallest_)) continue;
+            for (const Board& mask : lowestRun(bit, t)) {
+                if (mask.andNot(pocket).any()) continue;
+                if (rest == 0) return true;
+                --remaining_[t];
+                bool filled = tilesByLowest(pocket.andNot(mask), rest,
+                                            remaining_[t] ? left : left & ~(uint64_t(1) << t));
                 ++remaining_[t];
                 if (filled) return true;
             }
@@ -229,6 +342,18 @@ template <int Words> class PocketCheck {
     std::vector<int>& remaining_;
     Board all_, blocked_, notFirstInLine_, notLastInLine_;
     int types_ = 0;
+    int smallest_ = 0;              // cells of the smallest shape
+    int uniformSize_ = 0;           // cells of every shape when all have the same size, else 0
+    std::vector<char> neverFilled_; // by size: no set of the shapes adds up to it
+    std::vector<int> typeSize_;     // cells of each type
+    uint64_t typesLeft_ = 0;        // bit t: type t (of the first 64) has a piece left
+    // With layOutByLowest: every placement by lowest cell then type, and where each cell's run
+    // of each type starts (types + 1 a cell).
+    bool byLowest_ = false;
+    std::vector<Board> lowestMasks_;
+    std::vector<uint32_t> lowestStart_;
+    Board fixed_;               // covered at the search's start
+    std::vector<Board> bodies_; // by bit: the cells left from there on, or none
     // A type's lists read straight from their arrays: the search looks them up at every node.
     struct ListView {
         const uint32_t* start = nullptr;
