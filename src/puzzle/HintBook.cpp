@@ -12,20 +12,23 @@ namespace {
 
 const char* const header = "pentacove hint book 1 ";
 
-// The area's cells in the book's order, and each shape's cells as the room starts, by id.
-struct BookRoom {
-    std::vector<Cell> area;
-    std::vector<Shape> shapes = std::vector<Shape>(highestCellValue + 1);
+// The room's area (in the book's order) and shapes, with each shape's canonical form and its
+// orientations known by their cells.
+struct BookRoom : RoomShapes {
+    std::vector<Shape> forms = std::vector<Shape>(highestCellValue + 1);
+    std::vector<std::vector<uint64_t>> orientations =
+        std::vector<std::vector<uint64_t>>(highestCellValue + 1);
 };
 
 BookRoom bookRoom(const BoardCells& start, int roomNumber) {
     BookRoom room;
-    for (int y = 0; y < boardRows; ++y)
-        for (int x = 0; x < boardColumns; ++x) {
-            if (isAreaCell(start, roomNumber, x, y)) room.area.push_back(Cell{x, y});
-            int value = start[boardLayer][x][y];
-            if (value > 0 && value <= highestCellValue) room.shapes[value].push_back(Cell{x, y});
-        }
+    static_cast<RoomShapes&>(room) = roomShapes(start, roomNumber);
+    for (int id = 1; id <= highestCellValue; ++id) {
+        if (room.shapes[id].empty()) continue;
+        room.forms[id] = canonicalShape(room.shapes[id]);
+        for (const Shape& turned : shapeOrientations(room.shapes[id]))
+            room.orientations[id].push_back(shapeBoxKey(turned));
+    }
     return room;
 }
 
@@ -36,9 +39,12 @@ std::string digestText(uint64_t digest) {
 }
 
 // A line as a covering: every shape of the room once, each on cells of its own form.
-bool readCovering(const std::string& line, const BookRoom& room, RoomCovering& covering) {
+bool readCovering(const std::string& line, const BookRoom& room, RoomCovering& covering,
+                  std::vector<const Shape*>& forms) {
     if (line.size() != room.area.size()) return false;
     std::vector<Shape> cells(highestCellValue + 1);
+    for (int id = 1; id <= highestCellValue; ++id)
+        cells[id].reserve(room.shapes[id].size());
     for (size_t i = 0; i < line.size(); ++i) {
         int id = line[i] - 'a' + 1;
         if (id < 1 || id > highestCellValue || room.shapes[id].empty()) return false;
@@ -46,11 +52,14 @@ bool readCovering(const std::string& line, const BookRoom& room, RoomCovering& c
     }
     for (int id = 1; id <= highestCellValue; ++id) {
         if (room.shapes[id].empty()) continue;
-        if (cells[id].size() != room.shapes[id].size() ||
-            canonicalShape(cells[id]) != canonicalShape(room.shapes[id]))
+        const std::vector<uint64_t>& turns = room.orientations[id];
+        uint64_t key = shapeBoxKey(cells[id]);
+        if (cells[id].size() != room.shapes[id].size() || !key ||
+            std::find(turns.begin(), turns.end(), key) == turns.end())
             return false;
         covering.ids.push_back(id);
-        covering.pieces.push_back(cells[id]);
+        covering.pieces.push_back(std::move(cells[id]));
+        forms.push_back(&room.forms[id]);
     }
     return true;
 }
@@ -93,11 +102,12 @@ std::shared_ptr<const RoomFits> parseHintBook(const std::string& text, const Boa
     auto fits = std::make_shared<RoomFits>();
     for (int number = 2; std::getline(in, line); ++number) {
         RoomCovering covering;
-        if (!readCovering(line, room, covering)) {
+        std::vector<const Shape*> forms;
+        if (!readCovering(line, room, covering, forms)) {
             error = "line " + std::to_string(number) + " is not a covering of the room";
             return nullptr;
         }
-        fits->add(covering);
+        fits->add(covering, forms);
     }
     return fits;
 }

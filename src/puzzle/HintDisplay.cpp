@@ -140,8 +140,7 @@ void startHints() {
 
 void restartHints() {
     question.reset();
-    plan = HintPlan{};
-    plan.roomFits = book;
+    plan = startingPlan(gameContext.board, gameContext.roomNumber, book);
     forgetPlay(memory);
     shown = Hint{};
     framesLeft = 0;

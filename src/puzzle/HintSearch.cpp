@@ -311,9 +311,6 @@ struct HintQuestion::Search {
     // The whole room's search lifts every shape out of the area.
     static constexpr int wholeRoom = -1;
 
-    // The visit's table of dead ends: 16 K slots (900 KiB), laid out once a visit.
-    static constexpr int deadEndBits = 14;
-
     // Each search started costs about this many nodes' work to start (its placements come
     // from the room's cache, laid out once a visit).
     static constexpr uint64_t searchSetupNodes = 25;
@@ -361,7 +358,7 @@ HintQuestion::HintQuestion(const HintPlan& plan, const BoardCells& board, int ro
         search.plan.roomPlacements = std::make_shared<PlacementCache>(
             search.layout, search.room.area, placesCoveringsUse(search.plan.roomFits));
     if (!search.plan.roomDeadEnds || !(search.plan.roomDeadEnds->layout() == search.layout))
-        search.plan.roomDeadEnds = std::make_shared<DeadEnds>(search.layout, Search::deadEndBits);
+        search.plan.roomDeadEnds = std::make_shared<DeadEnds>(search.layout, deadEndBits);
     // With every shape outside the area (they are listed by id) this is the whole room's own
     // search, and its covering is kept as the room's.
     search.start(search.room.emptyArea, search.room.outside, 0);
@@ -396,6 +393,26 @@ const Hint& HintQuestion::hint() const {
 
 const HintPlan& HintQuestion::plan() const {
     return search_->plan;
+}
+
+HintPlan startingPlan(const BoardCells& start, int roomNumber,
+                      std::shared_ptr<const RoomFits> book) {
+    HintPlan plan;
+    plan.roomFits = std::move(book);
+    BoardCells stands;
+    roomAsItStands(start, PlayMemory{}, stands);
+    RoomCover room = layOutRoom(stands, roomNumber);
+    CoverLayout layout = naturalLayout(room.area);
+    plan.roomPlacements =
+        std::make_shared<PlacementCache>(layout, room.area, placesCoveringsUse(plan.roomFits));
+    plan.roomDeadEnds = std::make_shared<DeadEnds>(layout, HintQuestion::deadEndBits);
+    // A search of the whole room, set up and never run, lays out every shape's places.
+    CoverOptions options;
+    options.layout = &layout;
+    options.deadEnds = plan.roomDeadEnds.get();
+    options.placements = plan.roomPlacements.get();
+    CoverRun layingOut(room.area, shapesOf(wholeRoomShapes(room)), CoverMode::AnyCovering, options);
+    return plan;
 }
 
 Hint nextHint(HintPlan& plan, const BoardCells& board, int roomNumber, const PlayMemory& memory) {

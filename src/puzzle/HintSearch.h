@@ -55,10 +55,9 @@ struct HintPlan {
     std::shared_ptr<const RoomFits> roomFits;
 };
 
-// Search nodes the puzzle room gives a hint question each frame: about 4.3 million of the
-// console's 8 million instructions a frame on average, up to about 7 million on the hardest
-// boards, whose nodes try more (docs/PERFORMANCE.md says why).
-constexpr uint64_t hintNodesPerFrame = 800;
+// Search nodes the puzzle room gives a hint question each frame: the dearest frames measured
+// ran about 5.7 million of the console's 8 million instructions (docs/PERFORMANCE.md).
+constexpr uint64_t hintNodesPerFrame = 1100;
 
 // One question for the next hint, searched a number of nodes at a time. The room as it stands
 // (a carried shape counts as back where it was picked up) is copied when asked: the shapes
@@ -81,10 +80,19 @@ class HintQuestion {
     const Hint& hint() const;
     const HintPlan& plan() const;
 
+    // The visit's table of dead ends: 16 K slots, laid out once a visit.
+    static constexpr int deadEndBits = 14;
+
   private:
     struct Search;
     std::unique_ptr<Search> search_;
 };
+
+// The plan a visit starts with: the room's book (none when null) and the places of its shapes
+// laid out over the area, as the room is entered (the visit's first search would otherwise
+// lay them out in a hint's frame).
+HintPlan startingPlan(const BoardCells& start, int roomNumber,
+                      std::shared_ptr<const RoomFits> book);
 
 // The whole question at once (the tests, the benchmark): the answer, and the plan kept.
 Hint nextHint(HintPlan& plan, const BoardCells& board, int roomNumber, const PlayMemory& memory);

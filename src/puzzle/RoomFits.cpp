@@ -13,15 +13,16 @@ namespace {
 // 0 for a place that has no such number).
 uint64_t placeKey(const Shape& cells) {
     if (cells.empty() || cells.size() > 7) return 0;
-    std::vector<int> indices;
+    int indices[7];
+    int count = 0;
     for (const Cell& cell : cells) {
         if (!isInsideGrid(cell.x, cell.y)) return 0;
-        indices.push_back(cell.x * boardRows + cell.y);
+        indices[count++] = cell.x * boardRows + cell.y;
     }
-    std::sort(indices.begin(), indices.end());
+    std::sort(indices, indices + count);
     uint64_t key = 0;
-    for (int index : indices)
-        key = (key << 9) | uint64_t(index + 1);
+    for (int i = 0; i < count; ++i)
+        key = (key << 9) | uint64_t(indices[i] + 1);
     return key;
 }
 
@@ -31,12 +32,18 @@ bool holds(const std::vector<uint64_t>& sorted, uint64_t key) {
 
 } // namespace
 
+const RoomFits::Form* RoomFits::formOf(const Shape& form) const {
+    uint64_t key = shapeBoxKey(form);
+    for (const Form& known : forms_)
+        if (known.key == key && (key || known.form == form)) return &known;
+    return nullptr;
+}
+
 bool RoomFits::fits(const Shape& form, const Shape& cells) const {
     uint64_t key = placeKey(cells);
     if (!key) return true; // nothing is known of such a place
-    for (const auto& [known, places] : forms_)
-        if (known == form) return holds(places, key);
-    return false;
+    const Form* known = formOf(form);
+    return known && holds(known->places, key);
 }
 
 const RoomCovering* RoomFits::coveringWith(const std::vector<Shape>& places) const {
@@ -50,22 +57,25 @@ const RoomCovering* RoomFits::coveringWith(const std::vector<Shape>& places) con
     return nullptr;
 }
 
-void RoomFits::add(const RoomCovering& covering) {
+void RoomFits::add(RoomCovering covering, const std::vector<const Shape*>& forms) {
     Keys keys;
-    for (const Shape& piece : covering.pieces) {
-        addPlace(canonicalShape(piece), piece);
+    for (size_t i = 0; i < covering.pieces.size(); ++i) {
+        const Shape& piece = covering.pieces[i];
+        addPlace(i < forms.size() ? *forms[i] : canonicalShape(piece), piece);
         keys.sorted.push_back(placeKey(piece));
     }
     std::sort(keys.sorted.begin(), keys.sorted.end());
-    coverings_.push_back(covering);
-    keys_.push_back(keys);
+    coverings_.push_back(std::move(covering));
+    keys_.push_back(std::move(keys));
 }
 
 void RoomFits::addPlace(const Shape& form, const Shape& cells) {
-    auto at = std::find_if(forms_.begin(), forms_.end(),
-                           [&](const auto& entry) { return entry.first == form; });
-    if (at == forms_.end()) at = forms_.insert(forms_.end(), {form, {}});
-    std::vector<uint64_t>& places = at->second;
+    Form* known = const_cast<Form*>(formOf(form));
+    if (!known) {
+        forms_.push_back(Form{form, shapeBoxKey(form), {}});
+        known = &forms_.back();
+    }
+    std::vector<uint64_t>& places = known->places;
     uint64_t key = placeKey(cells);
     auto where = std::lower_bound(places.begin(), places.end(), key);
     if (where == places.end() || *where != key) places.insert(where, key);
@@ -73,18 +83,10 @@ void RoomFits::addPlace(const Shape& form, const Shape& cells) {
 
 size_t RoomFits::placeCount() const {
     size_t count = 0;
-    for (const auto& entry : forms_)
-        count += entry.second.size();
+    for (const Form& known : forms_)
+        count += known.places.size();
     return count;
 }
-
-namespace {
-
-// The room as it starts: its area and every shape's cells, by id.
-struct RoomShapes {
-    Shape area;
-    std::vector<Shape> shapes = std::vector<Shape>(highestCellValue + 1);
-};
 
 RoomShapes roomShapes(const BoardCells& start, int roomNumber) {
     RoomShapes room;
@@ -96,6 +98,8 @@ RoomShapes roomShapes(const BoardCells& start, int roomNumber) {
         }
     return room;
 }
+
+namespace {
 
 // Every place of a form whose cells all lie in the area.
 std::vector<Shape> placesInArea(const Shape& form, const Shape& area) {

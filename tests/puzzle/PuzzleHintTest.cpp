@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "PuzzleTestRoom.h"
 #include "app/Screens.h"
@@ -135,9 +136,10 @@ TEST(PuzzleHints, AHintForABoardNoLongerThereNeverShows) {
     EXPECT_EQ(shownAfter, 20);
 }
 
-// The frames a question takes at the room's share of nodes a frame.
-int framesOfSearch(const BoardCells& board, int room) {
-    HintQuestion question(HintPlan{}, board, room, PlayMemory{});
+// The frames a question takes at the room's share of nodes a frame, with the plan as the
+// visit has it (what earlier questions proved stays in it).
+int framesOfSearch(HintPlan& visit, const BoardCells& board, int room) {
+    HintQuestion question(visit, board, room, PlayMemory{});
     int frames = 1;
     while (!question.step(hintNodesPerFrame))
         ++frames;
@@ -179,15 +181,25 @@ Answering askOnStuckRoom(int nudgeAt, bool withBook = false) {
     gameContext.roomNumber = room;
     int answers = hintAnswers();
     Answering seen;
+    // The room's search as the screen runs it: the visit's plan from the room's start, the
+    // question asked at frame 2 run a share each frame until the nudge, then the new one.
+    HintPlan visit;
+    BoardCells asked;
     runScreen(Game, runPuzzleScreen, ScriptedPad().tap(2, ButtonHint).tap(120, ButtonSelect),
               [&](int frame) {
+                  if (frame == 0) visit = startingPlan(gameContext.board, room, nullptr);
                   if (frame == 1) {
                       placeShape(5, {{7, 7}, {7, 8}, {8, 6}, {8, 7}, {8, 8}});
-                      seen.searchFrames = framesOfSearch(gameContext.board, room);
+                      std::memcpy(asked, gameContext.board, sizeof asked);
+                      HintPlan fresh = startingPlan(gameContext.board, room, nullptr);
+                      seen.searchFrames = framesOfSearch(fresh, gameContext.board, room);
                   }
                   if (frame == nudgeAt) {
                       nudgeShape(6);
-                      seen.searchFrames = framesOfSearch(gameContext.board, room);
+                      HintQuestion overtaken(visit, asked, room, PlayMemory{});
+                      for (int share = 2; share <= nudgeAt; ++share)
+                          overtaken.step(hintNodesPerFrame);
+                      seen.searchFrames = framesOfSearch(visit, gameContext.board, room);
                   }
                   seen.thinkingFrames += hintThinking();
                   if (hintAnswers() != answers && seen.answerFrame < 0) {

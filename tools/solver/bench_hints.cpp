@@ -154,10 +154,12 @@ int main(int argc, char** argv) {
             return 1;
         }
         HintPlan roomPlan;
-        // The room's hint book, as the puzzle room reads it when the room starts.
+        // The room's hint book and its places laid out, as the puzzle room has them from the
+        // room's start.
         std::string bookError;
-        roomPlan.roomFits = readHintBook(room, start, bookError);
-        if (!roomPlan.roomFits)
+        std::shared_ptr<const RoomFits> book = readHintBook(room, start, bookError);
+        roomPlan = startingPlan(start, room, book);
+        if (!book)
             std::fprintf(stderr, "bench_hints: %s: %s\n", hintBookPath(room).c_str(),
                          bookError.c_str());
         Timing first = timeHint(start, room, PlayMemory{}, roomPlan);

@@ -47,9 +47,9 @@ std::vector<Shape> findOrientations(const Shape& normal) {
     return orientations;
 }
 
-// A shape of distinct cells within an 8x8 box, known by its cells as bits of that box wherever
-// it lies on the board; 0 for any other shape.
-uint64_t shapeKey(const Shape& shape) {
+} // namespace
+
+uint64_t shapeBoxKey(const Shape& shape) {
     if (shape.empty() || shape.size() > 64) return 0;
     int minX = shape[0].x, minY = shape[0].y;
     for (const Cell& cell : shape) {
@@ -67,11 +67,13 @@ uint64_t shapeKey(const Shape& shape) {
     return key;
 }
 
+namespace {
+
 // The searches of a hint ask for the same few shapes again and again, each wherever it lies
 // on the board; a table bounded in size remembers them.
 const KnownShape* knownShape(const Shape& shape) {
     thread_local std::unordered_map<uint64_t, KnownShape> known;
-    uint64_t key = shapeKey(shape);
+    uint64_t key = shapeBoxKey(shape);
     if (!key) return nullptr;
     auto at = known.find(key);
     if (at != known.end()) return &at->second;

@@ -1,6 +1,7 @@
 // Cells, polyomino shapes and the orientations a shape reaches by quarter turns and mirrors.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ Shape normalizeShape(Shape shape);
 std::vector<Shape> shapeOrientations(const Shape& shape);
 // The same, shared with every other caller that asks for a congruent shape.
 std::shared_ptr<const std::vector<Shape>> sharedOrientations(const Shape& shape);
+
+// A shape of distinct cells within an 8x8 box, as the bits of that box with the shape moved to
+// its corner (the same for the shape wherever it lies); 0 for any other shape.
+uint64_t shapeBoxKey(const Shape& shape);
 
 // One representative among the orientations: two shapes are congruent exactly when their
 // canonical forms are equal.

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 
 #include "PuzzleBoardPicture.h"
@@ -14,17 +13,6 @@
 #include "puzzle/solver/ExactCover.h"
 
 namespace {
-
-void loadMap(int room, BoardCells& board) {
-    char path[256];
-    std::snprintf(path, sizeof path, "%s/content/levels/room%02d.txt", SOURCE_DIR, room);
-    std::ifstream in(path);
-    std::vector<std::string> lines, rows;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    clearBoard(board);
-    ASSERT_EQ(readBoardMap(lines, board, rows), "") << path;
-}
 
 Shape areaOf(const BoardCells& board, int room) {
     Shape area;
@@ -59,7 +47,7 @@ constexpr int bookRoom = 11;
 
 TEST(HintBook, ReadsBackTheCoveringsItWasWrittenWith) {
     BoardCells start;
-    loadMap(bookRoom, start);
+    readRoomLevel(bookRoom, start);
     RoomFits fits = findRoomFits(start, bookRoom);
     ASSERT_GT(fits.coverings().size(), 1u);
     std::string error;
@@ -74,7 +62,7 @@ TEST(HintBook, ReadsBackTheCoveringsItWasWrittenWith) {
 
 TEST(HintBook, ABookOfAnotherRoomOrWithALineThatIsNoCoveringIsRefused) {
     BoardCells start;
-    loadMap(bookRoom, start);
+    readRoomLevel(bookRoom, start);
     const std::string good = hintBookText(findRoomFits(start, bookRoom), start, bookRoom);
     size_t second = good.find('\n') + 1, third = good.find('\n', second) + 1;
     struct Damage {
@@ -112,10 +100,11 @@ TEST(HintBook, ABookOfAnotherRoomOrWithALineThatIsNoCoveringIsRefused) {
 }
 
 // Every place of every shape in the area: those the book does not have are places where no
-// covering of the room puts the shape (asked of the solver one by one).
+// covering of the room puts the shape (asked of the solver one by one). The places are listed
+// here on their own, so that a place the book's maker never looks at shows too.
 TEST(HintBook, APlaceTheBookDoesNotHaveIsInNoCovering) {
     BoardCells start;
-    loadMap(bookRoom, start);
+    readRoomLevel(bookRoom, start);
     RoomFits fits = findRoomFits(start, bookRoom);
     Shape area = areaOf(start, bookRoom);
     std::sort(area.begin(), area.end());

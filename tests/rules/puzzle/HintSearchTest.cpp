@@ -9,19 +9,11 @@
 #include "PuzzleBoardPicture.h"
 #include "puzzle/HintBook.h"
 #include "puzzle/HintSearch.h"
-#include "puzzle/LevelFile.h"
 #include "puzzle/ShapeMoves.h"
 #include "puzzle/SolvedTest.h"
 #include "puzzle/solver/ExactCover.h"
 
 namespace {
-
-// The room as the game reads it, from the run directory's level file (its book is made from it).
-void readRoom(int room, BoardCells& board) {
-    std::string path = "./levels/level" + std::to_string(room) + ".lev";
-    clearBoard(board);
-    ASSERT_EQ(readLevelFile(path.c_str(), board).valuesRead, levelFileValues) << path;
-}
 
 void loadRoom(int room, BoardCells& board) {
     char path[256];
@@ -82,7 +74,7 @@ TEST(HintSearch, FollowingTheHintsSolvesEveryRoom) {
             SCOPED_TRACE("room " + std::to_string(room) + (withBook ? ", with its book" : ""));
             BoardCells board;
             if (withBook)
-                readRoom(room, board);
+                readRoomLevel(room, board);
             else
                 loadRoom(room, board);
             HintPlan plan;
@@ -353,7 +345,7 @@ namespace {
 TEST(HintQuestion, TheRoomsBookChangesNoLiftAndSparesNodes) {
     const int room = 20;
     BoardCells start;
-    readRoom(room, start);
+    readRoomLevel(room, start);
     std::string error;
     std::shared_ptr<const RoomFits> book = readHintBook(room, start, error);
     ASSERT_TRUE(book) << error;

@@ -1,7 +1,10 @@
 // Builds boards for the puzzle tests from small text pictures.
 #pragma once
+#include <gtest/gtest.h>
+
 #include "puzzle/Board.h"
 #include "puzzle/BoardText.h"
+#include "puzzle/LevelFile.h"
 
 #include <set>
 #include <string>
@@ -39,4 +42,12 @@ inline CellSet lineCells(int x, int y, int length, bool standing) {
     for (int i = 0; i < length; ++i)
         cells.insert(standing ? std::make_pair(x, y + i) : std::make_pair(x + i, y));
     return cells;
+}
+
+// A room as the game reads it, from the level file in the working directory (the run
+// directory, where the content build also wrote the room's hint book).
+inline void readRoomLevel(int room, BoardCells& board) {
+    std::string path = "./levels/level" + std::to_string(room) + ".lev";
+    clearBoard(board);
+    ASSERT_EQ(readLevelFile(path.c_str(), board).valuesRead, levelFileValues) << path;
 }
