@@ -51,6 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         OracleCase{"rect20x3_every", rectangleRegion(20, 3), false, CoverMode::CountAll, 8, 8},
         OracleCase{"square8x8_hole", squareWithCentralHole(), false, CoverMode::CountUpToSymmetry,
                    65, 520},
+        // A square box: every covering is counted from each place of the scarcest piece.
+        OracleCase{"square8x8_hole_every", squareWithCentralHole(), false, CoverMode::CountAll, 520,
+                   520},
         OracleCase{"square8x8_squareBlock", rectangleRegion(8, 8), true,
                    CoverMode::CountUpToSymmetry, 16146, 129168}),
     [](const testing::TestParamInfo<OracleCase>& info) { return std::string(info.param.name); });

@@ -38,6 +38,7 @@ std::vector<BenchCase> benchCases() {
          CoverMode::CountUpToSymmetry},
         {"8x8 with the square block", rectangleRegion(8, 8), thirteen,
          CoverMode::CountUpToSymmetry},
+        {"8x8 with the square (no cut)", rectangleRegion(8, 8), thirteen, CoverMode::CountAll},
         {"6x10 first covering", rectangleRegion(6, 10), twelve, CoverMode::FirstOnly},
     };
 }

@@ -31,7 +31,13 @@ template <int Words> class CoverSearch : public CoverRunner {
         result_.regionSymmetries = int(problem_.symmetryBits.size());
         bool cutSymmetry =
             mode_ == CoverMode::CountUpToSymmetry && problem_.symmetryBits.size() > 1;
-        pinned_ = cutSymmetry ? choosePinnedType() : -1;
+        // Every covering has one place of a piece that is alone of its form: starting from each
+        // place of the one with the fewest (up to symmetry, from one of each class) puts the
+        // hardest piece first. Counting every covering, that pays in a square box only: in a
+        // long one, filling the lowest cell across its narrow side constrains more.
+        bySymmetry_ = cutSymmetry;
+        bool pinAll = mode_ == CoverMode::CountAll && problem_.width == problem_.height;
+        pinned_ = cutSymmetry || pinAll ? choosePinnedType() : -1;
         if (pinned_ < 0 && cutSymmetry)
             for (int g = 1; g < int(problem_.symmetryBits.size()); ++g)
                 checkedSymmetries_.push_back(g);
@@ -309,11 +315,13 @@ template <int Words> class CoverSearch : public CoverRunner {
     // each with the symmetries that map it onto itself.
     std::vector<std::pair<Board, std::vector<int>>> placementClasses(int type) const {
         std::vector<std::pair<Board, std::vector<int>>> classes;
+        int symmetries = bySymmetry_ ? int(problem_.symmetryBits.size()) : 1;
         for (int bit = 0; bit < problem_.bitCount; ++bit)
             for (const Board& mask : pockets_.placementsAt(bit, type)) {
+                if (mask.intersects(pockets_.blocked())) continue;
                 std::vector<int> fixing;
                 bool smallest = true;
-                for (int g = 1; g < int(problem_.symmetryBits.size()) && smallest; ++g) {
+                for (int g = 1; g < symmetries && smallest; ++g) {
                     Board image = transformed(mask, g);
                     if (image < mask) smallest = false;
                     if (image == mask) fixing.push_back(g);
@@ -347,6 +355,7 @@ template <int Words> class CoverSearch : public CoverRunner {
     int cellsLeft_ = 0;       // of the pieces left: the empty cells
     int tableCells_ = 0;      // the fewest empty cells of a board the table is used for
     int pinned_ = -1;
+    bool bySymmetry_ = false; // the pinned piece's places are taken one of each class
     std::vector<std::pair<Board, std::vector<int>>> pinnedClasses_;
     size_t rootsStarted_ = 0;
     std::vector<Frame> frames_;
