@@ -21,15 +21,16 @@ foreach(kind graphics font audio levels)
 endforeach()
 
 # The rooms' hint books, made from the level files by the game's own solver (a few seconds).
-# The tool is named by its target, so a change of the solver alone does not make them again:
-# any covering the solver finds will do.
+# They are made again when the level files, the book's maker or its format change, not when
+# the solver alone does: any covering the solver finds will do.
 add_executable(make_hintbook ${CMAKE_SOURCE_DIR}/tools/make_hintbook.cpp)
 target_link_libraries(make_hintbook PRIVATE pentacove_rules)
 set(stamp ${CMAKE_BINARY_DIR}/content_hintbooks.stamp)
 add_custom_command(OUTPUT ${stamp}
   COMMAND make_hintbook ${RUN_DIR}
   COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-  DEPENDS ${CMAKE_BINARY_DIR}/content_levels.stamp
+  DEPENDS ${CMAKE_BINARY_DIR}/content_levels.stamp ${CMAKE_SOURCE_DIR}/tools/make_hintbook.cpp
+    ${CMAKE_SOURCE_DIR}/src/puzzle/HintBook.cpp ${CMAKE_SOURCE_DIR}/src/puzzle/RoomFits.cpp
   COMMENT "Making the rooms' hint books")
 list(APPEND CONTENT_STAMPS ${stamp})
 add_custom_target(content ALL DEPENDS ${CONTENT_STAMPS})

@@ -87,7 +87,7 @@ std::string hintBookText(const RoomFits& fits, const BoardCells& start, int room
             }
         text += line + "\n";
     }
-    return text;
+    return text + "end " + std::to_string(fits.coverings().size()) + "\n";
 }
 
 std::shared_ptr<const RoomFits> parseHintBook(const std::string& text, const BoardCells& start,
@@ -100,7 +100,15 @@ std::shared_ptr<const RoomFits> parseHintBook(const std::string& text, const Boa
     }
     BookRoom room = bookRoom(start, roomNumber);
     auto fits = std::make_shared<RoomFits>();
-    for (int number = 2; std::getline(in, line); ++number) {
+    int number = 2;
+    bool ended = false;
+    for (; std::getline(in, line); ++number) {
+        if (ended) break;
+        if (line.compare(0, 4, "end ") == 0) {
+            ended = line == "end " + std::to_string(fits->coverings().size());
+            if (!ended) break;
+            continue;
+        }
         RoomCovering covering;
         std::vector<const Shape*> forms;
         if (!readCovering(line, room, covering, forms)) {
@@ -108,6 +116,11 @@ std::shared_ptr<const RoomFits> parseHintBook(const std::string& text, const Boa
             return nullptr;
         }
         fits->add(covering, forms);
+    }
+    // The count at its end tells a whole book from one cut short, which would miss places.
+    if (!ended || !in.eof()) {
+        error = "line " + std::to_string(number) + ": the book does not end as written";
+        return nullptr;
     }
     return fits;
 }

@@ -14,7 +14,7 @@ uint64_t roomDigest(const BoardCells& start);
 
 // The book's text: a first line "pentacove hint book 1 <digest>", then one covering a line,
 // a letter for each cell of the area (row by row from the top, each from the left): 'a' for
-// shape 1 to 'm' for shape 13.
+// shape 1 to 'm' for shape 13, and a last line "end <coverings>".
 std::string hintBookText(const RoomFits& fits, const BoardCells& start, int roomNumber);
 
 // The book as the hints use it; nothing, and `error` says why, for a book that is not this

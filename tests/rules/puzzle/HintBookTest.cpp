@@ -86,7 +86,11 @@ TEST(HintBook, ABookOfAnotherRoomOrWithALineThatIsNoCoveringIsRefused) {
              return t;
          },
          "line 2 is not a covering of the room"},
-        {"a last line without its end", [](std::string t) { return t + "abc"; }, nullptr},
+        {"cut after a covering", [&](std::string t) { return t.substr(0, third); },
+         "line 3: the book does not end as written"},
+        {"a line after its end", [](std::string t) { return t + "abc\n"; }, nullptr},
+        {"another count at its end",
+         [](std::string t) { return t.replace(t.rfind("end ") + 4, 1, "9"); }, nullptr},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
