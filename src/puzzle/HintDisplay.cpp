@@ -116,9 +116,8 @@ std::vector<int32_t> boardNow() {
 // The hint's text sits under the grid's last row.
 constexpr int hintTextTop = gridTop + cellSize * boardRows - 12;
 
-// The room's hint book, read as the room is entered (a restart keeps it); a room without one
-// is searched without it, which is said once a run on standard error.
-std::shared_ptr<const RoomFits> book;
+// The room's hint book is read as the room is entered (a restart keeps it, with the plan); a
+// room without one is searched without it, which is said once a run on standard error.
 bool booksUsed = true;
 
 std::shared_ptr<const RoomFits> readRoomBook() {
@@ -134,13 +133,14 @@ std::shared_ptr<const RoomFits> readRoomBook() {
 } // namespace
 
 void startHints() {
-    book = booksUsed ? readRoomBook() : nullptr;
+    std::shared_ptr<const RoomFits> book = booksUsed ? readRoomBook() : nullptr;
+    plan = startingPlan(gameContext.board, gameContext.roomNumber, book);
     restartHints();
 }
 
 void restartHints() {
     question.reset();
-    plan = startingPlan(gameContext.board, gameContext.roomNumber, book);
+    plan = restartedPlan(plan);
     forgetPlay(memory);
     shown = Hint{};
     framesLeft = 0;

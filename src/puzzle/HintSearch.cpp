@@ -415,6 +415,16 @@ HintPlan startingPlan(const BoardCells& start, int roomNumber,
     return plan;
 }
 
+HintPlan restartedPlan(const HintPlan& visit) {
+    HintPlan plan;
+    plan.roomFits = visit.roomFits;
+    plan.roomPlacements = visit.roomPlacements;
+    if (visit.roomDeadEnds)
+        plan.roomDeadEnds =
+            std::make_shared<DeadEnds>(visit.roomDeadEnds->layout(), HintQuestion::deadEndBits);
+    return plan;
+}
+
 Hint nextHint(HintPlan& plan, const BoardCells& board, int roomNumber, const PlayMemory& memory) {
     HintQuestion question(plan, board, roomNumber, memory);
     while (!question.step(UINT64_MAX / 2)) {

@@ -94,5 +94,9 @@ class HintQuestion {
 HintPlan startingPlan(const BoardCells& start, int roomNumber,
                       std::shared_ptr<const RoomFits> book);
 
+// The plan of a visit whose room starts again: its book and its places laid out are kept (they
+// depend on the room alone), what its questions found and proved goes, as when it was entered.
+HintPlan restartedPlan(const HintPlan& visit);
+
 // The whole question at once (the tests, the benchmark): the answer, and the plan kept.
 Hint nextHint(HintPlan& plan, const BoardCells& board, int roomNumber, const PlayMemory& memory);
