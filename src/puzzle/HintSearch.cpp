@@ -215,9 +215,11 @@ struct HintQuestion::Search {
         spent += searchSetupNodes;
         known = nullptr;
         run.reset();
+        // The whole room's search lifts every shape out of the area: none stays.
         std::vector<Shape> staying;
         for (const ShapePlace& stays : room.inside)
-            if (stays.shape != lifted) staying.push_back(asShape(stays.cells));
+            if (stays.shape != lifted && lifted != wholeRoom)
+                staying.push_back(asShape(stays.cells));
         if (plan.roomFits) {
             for (const Shape& cells : staying)
                 if (!plan.roomFits->fits(canonicalShape(cells), cells)) return;
@@ -275,7 +277,7 @@ struct HintQuestion::Search {
         const std::vector<Shape>& places = known->pieces;
         std::vector<bool> used(places.size(), false);
         for (const ShapePlace& stays : room.inside)
-            for (size_t i = 0; i < places.size(); ++i)
+            for (size_t i = 0; i < places.size() && stage != Stage::WholeRoom; ++i)
                 if (sameCells(asCells(places[i]), stays.cells)) used[i] = true;
         for (const ShapePlace& piece : pieces) {
             Shape form = canonicalShape(asShape(piece.cells));
@@ -301,7 +303,7 @@ struct HintQuestion::Search {
         }
         if (stage == Stage::Lift && found) return answer(Hint{HintKind::Lift, order[candidate]});
         if (stage == Stage::WholeRoom) {
-            plan.roomCovering = coveringOf(run->result(), pieces);
+            plan.roomCovering = known ? coveringFromBook() : coveringOf(run->result(), pieces);
             return answer(firstMovedByCovering(plan.roomCovering));
         }
         if (stage == Stage::Lift) ++candidate;

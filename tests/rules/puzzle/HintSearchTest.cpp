@@ -149,27 +149,38 @@ TEST(HintSearch, WithNoWayOnTheHintNamesAShapeWhoseLiftingOpensOne) {
     }
 }
 
-// Neither domino alone is in the way: each hint names one the solver's covering moves, and
-// lifting the named shapes one after the other opens a way.
-TEST(HintSearch, WhenNoOneShapeWillDoLiftingTheNamedShapesInTurnOpensAWay) {
-    BoardCells board;
-    clearBoard(board);
-    paintLayer(board, boardLayer,
-               {"..........444.......", ".#########..........", ".#:11:22:#..........",
-                ".#########.........."});
-    ASSERT_FALSE(solvableAfterLifting(board, 0, 1));
-    ASSERT_FALSE(solvableAfterLifting(board, 0, 2));
+// Asks for hints on a fresh plan and lifts each shape named out of the area, until a hint
+// places a shape: at most the two dominoes.
+void liftNamedShapesInTurn(BoardCells& board, std::shared_ptr<const RoomFits> book) {
     PlayMemory memory;
     memory.dropOrder = {1, 2};
     for (int lifts = 0;; ++lifts) {
         ASSERT_LE(lifts, 2);
-        HintPlan plan;
+        HintPlan plan = startingPlan(board, 0, book);
         Hint hint = nextHint(plan, board, 0, memory);
         if (hint.kind == HintKind::Place) break;
         ASSERT_EQ(hint.kind, HintKind::Lift);
         ASSERT_GT(hint.place.shape, 0);
         std::vector<GridCell> outside = {{12 + lifts * 3, 8}, {13 + lifts * 3, 8}};
         moveShape(board, memory, ShapePlace{hint.place.shape, outside});
+    }
+}
+
+// Neither domino alone is in the way: each hint names one the solver's covering moves, and
+// lifting the named shapes one after the other opens a way; with the room's book too, as the
+// first question of a visit (the whole room's covering then comes from the book).
+TEST(HintSearch, WhenNoOneShapeWillDoLiftingTheNamedShapesInTurnOpensAWay) {
+    for (bool withBook : {false, true}) {
+        SCOPED_TRACE(withBook ? "with the room's book" : "searched");
+        BoardCells board;
+        clearBoard(board);
+        paintLayer(board, boardLayer,
+                   {"..........444.......", ".#########..........", ".#:11:22:#..........",
+                    ".#########.........."});
+        ASSERT_FALSE(solvableAfterLifting(board, 0, 1));
+        ASSERT_FALSE(solvableAfterLifting(board, 0, 2));
+        auto book = std::make_shared<const RoomFits>(findRoomFits(board, 0));
+        liftNamedShapesInTurn(board, withBook ? book : nullptr);
     }
 }
 
