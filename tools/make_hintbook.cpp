@@ -1,5 +1,5 @@
-// Writes each room's hint book beside its level file: the coverings that show which places of
-// the room's shapes some covering of its area uses, found by the game's own solver.
+// Writes each room's hint book beside its level file: every covering of the room's area, one
+// of each class under its symmetries, counted by the game's own solver.
 // Usage: make_hintbook RUN_DIR (after the level files are made there).
 #include <cstdio>
 #include <string>
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "make_hintbook: cannot write %s\n", book.c_str());
             return 1;
         }
-        coverings += fits.coverings().size();
+        coverings += fits.size();
         bytes += text.size();
     }
     std::printf("make_hintbook: %d books, %zu coverings, %zu KB\n", roomCount, coverings,

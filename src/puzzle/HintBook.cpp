@@ -10,12 +10,11 @@
 
 namespace {
 
-const char* const header = "pentacove hint book 1 ";
+const char* const header = "pentacove hint book 2 ";
 
-// The room's area (in the book's order) and shapes, with each shape's canonical form and its
-// orientations known by their cells.
+// The room's area (in the book's order) and shapes, with each shape's orientations known by
+// their cells.
 struct BookRoom : RoomShapes {
-    std::vector<Shape> forms = std::vector<Shape>(highestCellValue + 1);
     std::vector<std::vector<uint64_t>> orientations =
         std::vector<std::vector<uint64_t>>(highestCellValue + 1);
 };
@@ -25,7 +24,6 @@ BookRoom bookRoom(const BoardCells& start, int roomNumber) {
     static_cast<RoomShapes&>(room) = roomShapes(start, roomNumber);
     for (int id = 1; id <= highestCellValue; ++id) {
         if (room.shapes[id].empty()) continue;
-        room.forms[id] = canonicalShape(room.shapes[id]);
         for (const Shape& turned : shapeOrientations(room.shapes[id]))
             room.orientations[id].push_back(shapeBoxKey(turned));
     }
@@ -39,8 +37,7 @@ std::string digestText(uint64_t digest) {
 }
 
 // A line as a covering: every shape of the room once, each on cells of its own form.
-bool readCovering(const std::string& line, const BookRoom& room, RoomCovering& covering,
-                  std::vector<const Shape*>& forms) {
+bool readCovering(const std::string& line, const BookRoom& room, RoomCovering& covering) {
     if (line.size() != room.area.size()) return false;
     std::vector<Shape> cells(highestCellValue + 1);
     for (int id = 1; id <= highestCellValue; ++id)
@@ -59,7 +56,6 @@ bool readCovering(const std::string& line, const BookRoom& room, RoomCovering& c
             return false;
         covering.ids.push_back(id);
         covering.pieces.push_back(std::move(cells[id]));
-        forms.push_back(&room.forms[id]);
     }
     return true;
 }
@@ -77,7 +73,8 @@ uint64_t roomDigest(const BoardCells& start) {
 std::string hintBookText(const RoomFits& fits, const BoardCells& start, int roomNumber) {
     BookRoom room = bookRoom(start, roomNumber);
     std::string text = header + digestText(roomDigest(start)) + "\n";
-    for (const RoomCovering& covering : fits.coverings()) {
+    for (size_t index = 0; index < fits.size(); ++index) {
+        RoomCovering covering = fits.covering(index);
         std::string line(room.area.size(), '?');
         for (size_t p = 0; p < covering.pieces.size(); ++p)
             for (const Cell& cell : covering.pieces[p]) {
@@ -87,7 +84,7 @@ std::string hintBookText(const RoomFits& fits, const BoardCells& start, int room
             }
         text += line + "\n";
     }
-    return text + "end " + std::to_string(fits.coverings().size()) + "\n";
+    return text + "end " + std::to_string(fits.size()) + "\n";
 }
 
 std::shared_ptr<const RoomFits> parseHintBook(const std::string& text, const BoardCells& start,
@@ -99,25 +96,24 @@ std::shared_ptr<const RoomFits> parseHintBook(const std::string& text, const Boa
         return nullptr;
     }
     BookRoom room = bookRoom(start, roomNumber);
-    auto fits = std::make_shared<RoomFits>();
+    auto fits = std::make_shared<RoomFits>(room.area);
     int number = 2;
     bool ended = false;
     for (; std::getline(in, line); ++number) {
         if (ended) break;
         if (line.compare(0, 4, "end ") == 0) {
-            ended = line == "end " + std::to_string(fits->coverings().size());
+            ended = line == "end " + std::to_string(fits->size());
             if (!ended) break;
             continue;
         }
         RoomCovering covering;
-        std::vector<const Shape*> forms;
-        if (!readCovering(line, room, covering, forms)) {
+        if (!readCovering(line, room, covering)) {
             error = "line " + std::to_string(number) + " is not a covering of the room";
             return nullptr;
         }
-        fits->add(covering, forms);
+        fits->add(covering);
     }
-    // The count at its end tells a whole book from one cut short, which would miss places.
+    // The count at its end tells a whole book from one cut short, which would miss coverings.
     if (!ended || !in.eof()) {
         error = "line " + std::to_string(number) + ": the book does not end as written";
         return nullptr;

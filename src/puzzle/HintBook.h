@@ -1,5 +1,5 @@
-// A room's hint book: the coverings that show which places of its shapes some covering uses,
-// made from the room's level file when the game is built and read when the room starts.
+// A room's hint book: every covering of its area, made from the room's level file when the
+// game is built and read when the room starts.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -12,9 +12,10 @@
 // its level file changed) is not this room's.
 uint64_t roomDigest(const BoardCells& start);
 
-// The book's text: a first line "pentacove hint book 1 <digest>", then one covering a line,
-// a letter for each cell of the area (row by row from the top, each from the left): 'a' for
-// shape 1 to 'm' for shape 13, and a last line "end <coverings>".
+// The book's text: a first line "pentacove hint book 2 <digest>", then every covering of the
+// area, one of each class under its symmetries, one a line: a letter for each cell of the area
+// (row by row from the top, each from the left), 'a' for shape 1 to 'm' for shape 13; and a
+// last line "end <coverings>".
 std::string hintBookText(const RoomFits& fits, const BoardCells& start, int roomNumber);
 
 // The book as the hints use it; nothing, and `error` says why, for a book that is not this

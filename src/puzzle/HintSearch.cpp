@@ -160,12 +160,6 @@ std::vector<Shape> shapesOf(const std::vector<ShapePlace>& places) {
     return shapes;
 }
 
-// Only the places some covering of the room uses are worth listing, when the room's are known.
-PlacementCache::Keep placesCoveringsUse(const std::shared_ptr<const RoomFits>& fits) {
-    if (!fits) return {};
-    return [fits](const Shape& form, const Shape& cells) { return fits->fits(form, cells); };
-}
-
 // A covering the solver found, as places of the shapes it was given.
 std::vector<ShapePlace> coveringOf(const CoverResult& result,
                                    const std::vector<ShapePlace>& pieces) {
@@ -206,14 +200,14 @@ struct HintQuestion::Search {
     enum class Stage { Plan, Lift, WholeRoom, Done };
 
     // Every search of the question is laid out on the area's box, so that they share what
-    // they prove. The shapes inside the area but `lifted` (0 for none) stay where they are;
-    // the room's book may already know the answer: a shape that stays where no covering of
-    // the room puts it leaves no covering, and a covering kept may hold every one that stays.
+    // they prove. The shapes inside the area but `lifted` (0 for none) stay where they are.
+    // The room's book holds every covering of the room: the answer is one that holds every
+    // shape that stays, or with none, there is no covering; only without a book is it searched.
     void start(const Shape& region, std::vector<ShapePlace> shapes, int lifted) {
         pieces = std::move(shapes);
         runNodes = 0;
         spent += searchSetupNodes;
-        known = nullptr;
+        known.reset();
         run.reset();
         // The whole room's search lifts every shape out of the area: none stays.
         std::vector<Shape> staying;
@@ -221,9 +215,8 @@ struct HintQuestion::Search {
             if (stays.shape != lifted && lifted != wholeRoom)
                 staying.push_back(asShape(stays.cells));
         if (plan.roomFits) {
-            for (const Shape& cells : staying)
-                if (!plan.roomFits->fits(canonicalShape(cells), cells)) return;
-            if ((known = plan.roomFits->coveringWith(staying))) return;
+            known = plan.roomFits->coveringWith(staying);
+            return;
         }
         CoverOptions options;
         options.layout = &layout;
@@ -310,6 +303,14 @@ struct HintQuestion::Search {
         liftNext();
     }
 
+    // The places of the room's shapes and the table of dead ends, for the visit's searches.
+    void layOutSearches() {
+        if (!plan.roomPlacements || !(plan.roomPlacements->layout() == layout))
+            plan.roomPlacements = std::make_shared<PlacementCache>(layout, room.area);
+        if (!plan.roomDeadEnds || !(plan.roomDeadEnds->layout() == layout))
+            plan.roomDeadEnds = std::make_shared<DeadEnds>(layout, deadEndBits);
+    }
+
     // The whole room's search lifts every shape out of the area.
     static constexpr int wholeRoom = -1;
 
@@ -326,9 +327,8 @@ struct HintQuestion::Search {
     Stage stage = Stage::Plan;
     CoverLayout layout;
     std::unique_ptr<CoverRun> run;
-    // The search running, if it needs a run: without one, a covering kept is its answer, or
-    // with none kept, it has no covering.
-    const RoomCovering* known = nullptr;
+    // Without a run, the book's answer: a covering, or with none, there is no covering.
+    std::optional<RoomCovering> known;
     std::vector<ShapePlace> pieces; // the shapes of the search running
     uint64_t runNodes = 0;          // its nodes already counted in `spent`
     uint64_t spent = 0;
@@ -356,11 +356,8 @@ HintQuestion::HintQuestion(const HintPlan& plan, const BoardCells& board, int ro
     }
     search.order = liftOrder(search.room, memory);
     search.layout = naturalLayout(search.room.area);
-    if (!search.plan.roomPlacements || !(search.plan.roomPlacements->layout() == search.layout))
-        search.plan.roomPlacements = std::make_shared<PlacementCache>(
-            search.layout, search.room.area, placesCoveringsUse(search.plan.roomFits));
-    if (!search.plan.roomDeadEnds || !(search.plan.roomDeadEnds->layout() == search.layout))
-        search.plan.roomDeadEnds = std::make_shared<DeadEnds>(search.layout, deadEndBits);
+    // With the room's book nothing is searched.
+    if (!search.plan.roomFits) search.layOutSearches();
     // With every shape outside the area (they are listed by id) this is the whole room's own
     // search, and its covering is kept as the room's.
     search.start(search.room.emptyArea, search.room.outside, 0);
@@ -401,12 +398,12 @@ HintPlan startingPlan(const BoardCells& start, int roomNumber,
                       std::shared_ptr<const RoomFits> book) {
     HintPlan plan;
     plan.roomFits = std::move(book);
+    if (plan.roomFits) return plan; // its questions are answered from the book
     BoardCells stands;
     roomAsItStands(start, PlayMemory{}, stands);
     RoomCover room = layOutRoom(stands, roomNumber);
     CoverLayout layout = naturalLayout(room.area);
-    plan.roomPlacements =
-        std::make_shared<PlacementCache>(layout, room.area, placesCoveringsUse(plan.roomFits));
+    plan.roomPlacements = std::make_shared<PlacementCache>(layout, room.area);
     plan.roomDeadEnds = std::make_shared<DeadEnds>(layout, HintQuestion::deadEndBits);
     // A search of the whole room, set up and never run, lays out every shape's places.
     CoverOptions options;

@@ -51,7 +51,8 @@ struct HintPlan {
     std::vector<ShapePlace> roomCovering;
     std::shared_ptr<PlacementCache> roomPlacements;
     std::shared_ptr<DeadEnds> roomDeadEnds;
-    // The places of each shape that coverings of the room use, when known (the room's data).
+    // Every covering of the room, when known (its book): the questions are then answered from
+    // it, not searched.
     std::shared_ptr<const RoomFits> roomFits;
 };
 
@@ -88,9 +89,9 @@ class HintQuestion {
     std::unique_ptr<Search> search_;
 };
 
-// The plan a visit starts with: the room's book (none when null) and the places of its shapes
-// laid out over the area, as the room is entered (the visit's first search would otherwise
-// lay them out in a hint's frame).
+// The plan a visit starts with, as the room is entered: the room's book, which answers every
+// question; without one (null), the places of its shapes laid out over the area for the
+// searches (the visit's first search would otherwise lay them out in a hint's frame).
 HintPlan startingPlan(const BoardCells& start, int roomNumber,
                       std::shared_ptr<const RoomFits> book);
 

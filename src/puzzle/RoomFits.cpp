@@ -1,23 +1,32 @@
-// The places of the room's shapes that coverings of the whole room use, and the search for them.
+// A room's coverings and their images under the area's symmetries, and the count behind them.
 #include "puzzle/RoomFits.h"
 
 #include <algorithm>
 
 #include "puzzle/SolvedTest.h"
 #include "puzzle/solver/ExactCover.h"
-#include "puzzle/solver/PlacementCache.h"
+#include "puzzle/solver/RegionSymmetry.h"
 
 namespace {
 
-// A place as one number: its cells' grid indices, sorted, nine bits each (up to seven cells;
-// 0 for a place that has no such number).
-uint64_t placeKey(const Shape& cells) {
-    if (cells.empty() || cells.size() > 7) return 0;
-    int indices[7];
+constexpr int gridCells = boardColumns * boardRows;
+// A place as one number holds up to this many cells, nine bits each.
+constexpr int keyCells = 7;
+
+int gridIndex(const Cell& cell) {
+    return isInsideGrid(cell.x, cell.y) ? cell.x * boardRows + cell.y : -1;
+}
+
+// A place as one number: its cells' grid indices under `map`, sorted; 0 for a place that has
+// no such number (too many cells, or one off the area).
+uint64_t placeKey(const Shape& cells, const std::vector<int>& map) {
+    if (cells.empty() || cells.size() > keyCells) return 0;
+    int indices[keyCells];
     int count = 0;
     for (const Cell& cell : cells) {
-        if (!isInsideGrid(cell.x, cell.y)) return 0;
-        indices[count++] = cell.x * boardRows + cell.y;
+        int index = gridIndex(cell);
+        if (index < 0 || map[index] < 0) return 0;
+        indices[count++] = map[index];
     }
     std::sort(indices, indices + count);
     uint64_t key = 0;
@@ -26,66 +35,113 @@ uint64_t placeKey(const Shape& cells) {
     return key;
 }
 
-bool holds(const std::vector<uint64_t>& sorted, uint64_t key) {
-    return std::binary_search(sorted.begin(), sorted.end(), key);
+Shape cellsOfKey(uint64_t key, const std::vector<int>& map) {
+    Shape cells;
+    for (; key; key >>= 9) {
+        int index = map[int(key & 511) - 1];
+        cells.push_back(Cell{index / boardRows, index % boardRows});
+    }
+    std::reverse(cells.begin(), cells.end());
+    return cells;
 }
 
 } // namespace
 
-const RoomFits::Form* RoomFits::formOf(const Shape& form) const {
-    uint64_t key = shapeBoxKey(form);
-    for (const Form& known : forms_)
-        if (known.key == key && (key || known.form == form)) return &known;
-    return nullptr;
+RoomFits::RoomFits(const Shape& area) {
+    Shape sorted = area;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    for (const std::vector<int>& symmetry : regionSymmetries(sorted)) {
+        CellMap forward(gridCells, -1), back(gridCells, -1);
+        for (size_t i = 0; i < sorted.size(); ++i) {
+            int from = gridIndex(sorted[i]), to = gridIndex(sorted[symmetry[i]]);
+            if (from < 0 || to < 0) continue;
+            forward[from] = to;
+            back[to] = from;
+        }
+        images_.push_back(forward);
+        inverses_.push_back(back);
+    }
+    if (images_.empty()) { // an empty area: the identity alone
+        CellMap identity(gridCells, -1);
+        images_.push_back(identity);
+        inverses_.push_back(identity);
+    }
 }
 
-bool RoomFits::fits(const Shape& form, const Shape& cells) const {
-    uint64_t key = placeKey(cells);
-    if (!key) return true; // nothing is known of such a place
-    const Form* known = formOf(form);
-    return known && holds(known->places, key);
+int RoomFits::placeOf(const Shape& cells, const CellMap& map) const {
+    auto found = placeIndex_.find(placeKey(cells, map));
+    return found == placeIndex_.end() ? -1 : int(found->second);
 }
 
-const RoomCovering* RoomFits::coveringWith(const std::vector<Shape>& places) const {
-    std::vector<uint64_t> wanted;
-    for (const Shape& place : places)
-        wanted.push_back(placeKey(place));
-    for (size_t i = 0; i < coverings_.size(); ++i)
+bool RoomFits::fits(const Shape& cells) const {
+    for (const CellMap& map : images_)
+        if (placeOf(cells, map) >= 0) return true;
+    return false;
+}
+
+bool RoomFits::holds(size_t index, uint32_t place) const {
+    for (uint32_t slot = starts_[index]; slot < starts_[index + 1]; ++slot)
+        if (slotPlaces_[slot] == place) return true;
+    return false;
+}
+
+std::optional<RoomCovering> RoomFits::coveringWith(const std::vector<Shape>& places) const {
+    if (size() == 0) return std::nullopt;
+    if (places.empty()) return covering(0);
+    for (int symmetry = 0; symmetry < symmetries(); ++symmetry)
+        if (auto found = imageWith(places, symmetry)) return found;
+    return std::nullopt;
+}
+
+// A kept covering holding the places' images under the symmetry, mapped back; the places
+// held by the fewest coverings are looked through.
+std::optional<RoomCovering> RoomFits::imageWith(const std::vector<Shape>& places,
+                                                int symmetry) const {
+    std::vector<uint32_t> wanted;
+    for (const Shape& cells : places) {
+        int place = placeOf(cells, images_[symmetry]);
+        if (place < 0) return std::nullopt;
+        wanted.push_back(uint32_t(place));
+    }
+    auto fewest = std::min_element(wanted.begin(), wanted.end(), [&](uint32_t a, uint32_t b) {
+        return coveringsOf_[a].size() < coveringsOf_[b].size();
+    });
+    for (uint32_t index : coveringsOf_[*fewest])
         if (std::all_of(wanted.begin(), wanted.end(),
-                        [&](uint64_t key) { return holds(keys_[i].sorted, key); }))
-            return &coverings_[i];
-    return nullptr;
+                        [&](uint32_t place) { return holds(index, place); }))
+            return image(index, inverses_[symmetry]);
+    return std::nullopt;
 }
 
-void RoomFits::add(RoomCovering covering, const std::vector<const Shape*>& forms) {
-    Keys keys;
+void RoomFits::add(const RoomCovering& covering) {
+    const CellMap& identity = images_.front();
+    uint32_t index = uint32_t(size());
     for (size_t i = 0; i < covering.pieces.size(); ++i) {
-        const Shape& piece = covering.pieces[i];
-        addPlace(i < forms.size() ? *forms[i] : canonicalShape(piece), piece);
-        keys.sorted.push_back(placeKey(piece));
+        uint64_t key = placeKey(covering.pieces[i], identity);
+        auto [at, isNew] = placeIndex_.emplace(key, uint32_t(placeKeys_.size()));
+        if (isNew) {
+            placeKeys_.push_back(key);
+            coveringsOf_.emplace_back();
+        }
+        coveringsOf_[at->second].push_back(index);
+        slotPlaces_.push_back(at->second);
+        slotIds_.push_back(uint8_t(covering.ids[i]));
     }
-    std::sort(keys.sorted.begin(), keys.sorted.end());
-    coverings_.push_back(std::move(covering));
-    keys_.push_back(std::move(keys));
+    starts_.push_back(uint32_t(slotPlaces_.size()));
 }
 
-void RoomFits::addPlace(const Shape& form, const Shape& cells) {
-    Form* known = const_cast<Form*>(formOf(form));
-    if (!known) {
-        forms_.push_back(Form{form, shapeBoxKey(form), {}});
-        known = &forms_.back();
-    }
-    std::vector<uint64_t>& places = known->places;
-    uint64_t key = placeKey(cells);
-    auto where = std::lower_bound(places.begin(), places.end(), key);
-    if (where == places.end() || *where != key) places.insert(where, key);
+RoomCovering RoomFits::covering(size_t index) const {
+    return image(index, images_.front());
 }
 
-size_t RoomFits::placeCount() const {
-    size_t count = 0;
-    for (const Form& known : forms_)
-        count += known.places.size();
-    return count;
+RoomCovering RoomFits::image(size_t index, const CellMap& map) const {
+    RoomCovering covering;
+    for (uint32_t slot = starts_[index]; slot < starts_[index + 1]; ++slot) {
+        covering.ids.push_back(slotIds_[slot]);
+        covering.pieces.push_back(cellsOfKey(placeKeys_[slotPlaces_[slot]], map));
+    }
+    return covering;
 }
 
 RoomShapes roomShapes(const BoardCells& start, int roomNumber) {
@@ -99,64 +155,27 @@ RoomShapes roomShapes(const BoardCells& start, int roomNumber) {
     return room;
 }
 
-namespace {
-
-// Every place of a form whose cells all lie in the area.
-std::vector<Shape> placesInArea(const Shape& form, const Shape& area) {
-    std::vector<Shape> places;
-    auto inArea = [&](const Cell& c) { return std::binary_search(area.begin(), area.end(), c); };
-    for (const Shape& turned : shapeOrientations(form))
-        for (int y = 0; y < boardRows; ++y)
-            for (int x = 0; x < boardColumns; ++x) {
-                Shape place;
-                for (const Cell& cell : turned)
-                    place.push_back(Cell{x + cell.x, y + cell.y});
-                if (std::all_of(place.begin(), place.end(), inArea)) places.push_back(place);
-            }
-    return places;
-}
-
-} // namespace
-
 RoomFits findRoomFits(const BoardCells& start, int roomNumber) {
     RoomShapes room = roomShapes(start, roomNumber);
-    std::sort(room.area.begin(), room.area.end());
-    RoomFits fits;
-    // Every search lies on the area's box: they share the placements and what they prove.
-    CoverLayout layout = naturalLayout(room.area);
-    DeadEnds deadEnds(layout, 16);
-    PlacementCache cache(layout, room.area);
-    CoverOptions options{0, &layout, &deadEnds, &cache};
-    std::vector<Shape> forms;
-    for (int id = 1; id <= highestCellValue; ++id) {
-        if (room.shapes[id].empty()) continue;
-        Shape form = canonicalShape(room.shapes[id]);
-        if (std::find(forms.begin(), forms.end(), form) != forms.end()) continue;
-        forms.push_back(form);
-        std::vector<int> others;
-        std::vector<Shape> pieces;
-        for (int other = 1; other <= highestCellValue; ++other)
-            if (other != id && !room.shapes[other].empty()) {
-                others.push_back(other);
-                pieces.push_back(room.shapes[other]);
-            }
-        // A place that a covering found for an earlier place already uses needs no search.
-        for (const Shape& place : placesInArea(form, room.area)) {
-            if (fits.fits(form, place)) continue;
-            Shape region;
-            std::set_difference(room.area.begin(), room.area.end(), place.begin(), place.end(),
-                                std::back_inserter(region));
-            CoverRun run(region, pieces, CoverMode::AnyCovering, options);
-            while (!run.step(UINT64_MAX)) {
-            }
-            if (run.result().solutions == 0) continue;
-            RoomCovering covering{{id}, {place}};
-            for (const PlacedPiece& placed : run.result().firstSolution) {
-                covering.ids.push_back(others[placed.piece]);
-                covering.pieces.push_back(placed.cells);
-            }
-            fits.add(covering);
+    RoomFits fits(room.area);
+    std::vector<int> ids;
+    std::vector<Shape> pieces;
+    for (int id = 1; id <= highestCellValue; ++id)
+        if (!room.shapes[id].empty()) {
+            ids.push_back(id);
+            pieces.push_back(room.shapes[id]);
         }
+    CoverOptions options;
+    options.onCovering = [&](const std::vector<PlacedPiece>& placed) {
+        RoomCovering covering;
+        for (const PlacedPiece& piece : placed) {
+            covering.ids.push_back(ids[piece.piece]);
+            covering.pieces.push_back(piece.cells);
+        }
+        fits.add(covering);
+    };
+    CoverRun run(room.area, pieces, CoverMode::CountUpToSymmetry, options);
+    while (!run.step(UINT64_MAX)) {
     }
     return fits;
 }

@@ -1,8 +1,10 @@
-// Which places of each shape some covering of the whole room uses, and coverings that show it:
-// a shape put down anywhere else can only be lifted again, and a board whose shapes all lie
-// where one of the coverings puts them has its plan without a search.
+// Every covering of a room's area, kept one of each class under the area's symmetries: the
+// shapes of a board lie where some covering puts them exactly when an image of a kept
+// covering holds them all, so the hints answer from it without a search.
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "puzzle/Board.h"
@@ -16,30 +18,36 @@ struct RoomCovering {
 
 class RoomFits {
   public:
-    // Whether some covering puts a shape of this form (canonical) on exactly these cells.
-    bool fits(const Shape& form, const Shape& cells) const;
-    // A covering kept that puts a piece on each of these places (the cells of each), if any.
-    const RoomCovering* coveringWith(const std::vector<Shape>& places) const;
-    // Keeps a covering, and its places as used; `forms` (when given) holds each piece's
-    // canonical form, in the covering's order.
-    void add(RoomCovering covering, const std::vector<const Shape*>& forms = {});
-    const std::vector<RoomCovering>& coverings() const { return coverings_; }
-    size_t placeCount() const;
+    // For coverings of this area (its cells, in any order); its symmetries are the turns and
+    // mirrors that map it onto itself.
+    explicit RoomFits(const Shape& area);
+    // Whether some covering puts a shape on exactly these cells.
+    bool fits(const Shape& cells) const;
+    // A covering that puts a piece on each of these places, if there is one.
+    std::optional<RoomCovering> coveringWith(const std::vector<Shape>& places) const;
+    // Keeps a covering: each piece on cells of the area.
+    void add(const RoomCovering& covering);
+    size_t size() const { return starts_.size() - 1; }
+    RoomCovering covering(size_t index) const;
+    // The places the kept coverings use, their images not counted.
+    size_t placeCount() const { return placeKeys_.size(); }
+    int symmetries() const { return int(images_.size()); }
 
   private:
-    void addPlace(const Shape& form, const Shape& cells);
-    struct Form {
-        Shape form;
-        uint64_t key;                 // shapeBoxKey of the form
-        std::vector<uint64_t> places; // sorted
-    };
-    const Form* formOf(const Shape& form) const;
-    std::vector<Form> forms_;
-    struct Keys {
-        std::vector<uint64_t> sorted; // of one covering's places
-    };
-    std::vector<RoomCovering> coverings_;
-    std::vector<Keys> keys_;
+    // Cells by their grid index (column * rows + row): where each goes under a symmetry.
+    using CellMap = std::vector<int>;
+    std::optional<RoomCovering> imageWith(const std::vector<Shape>& places, int symmetry) const;
+    RoomCovering image(size_t index, const CellMap& map) const;
+    bool holds(size_t index, uint32_t place) const;
+    int placeOf(const Shape& cells, const CellMap& map) const;
+
+    std::vector<CellMap> images_, inverses_; // the identity first
+    std::vector<uint64_t> placeKeys_;        // each place once, by its cells
+    std::unordered_map<uint64_t, uint32_t> placeIndex_;
+    std::vector<std::vector<uint32_t>> coveringsOf_; // by place: the coverings holding it
+    std::vector<uint32_t> starts_ = {0};             // covering i: slots starts_[i] on
+    std::vector<uint32_t> slotPlaces_;
+    std::vector<uint8_t> slotIds_;
 };
 
 // The room as it starts: its area (row by row from the top, each from the left) and every
@@ -50,7 +58,6 @@ struct RoomShapes {
 };
 RoomShapes roomShapes(const BoardCells& start, int roomNumber);
 
-// Every place of every shape inside the area that some covering of the room uses, each shown
-// by a covering kept, found by the solver from the room as it starts (a few tenths of a second
-// for a room of twelve five-block shapes).
+// Every covering of the room's area by its shapes, one of each class, counted by the solver
+// (a second for the room of the 8x8 with the square, 16,146 classes).
 RoomFits findRoomFits(const BoardCells& start, int roomNumber);

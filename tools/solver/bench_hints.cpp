@@ -3,7 +3,9 @@
 // processor time per search, the worst in frames of the room's node budget, and a digest of
 // every hint given (a faster search must give the same hints). Each question runs as the
 // puzzle room runs it, a frame's share of nodes at a time; the slices' times are given too.
-// Usage: bench_hints [boards per room] [seed], run in the run directory (levels/).
+// The rooms' hint books answer every question as the game does; with "searched" the hints
+// search without them (as when a book is refused), and the search itself is timed.
+// Usage: bench_hints [boards per room] [seed] [searched], run in the run directory (levels/).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -139,6 +141,9 @@ void fillAtRandom(BoardCells& board, int room, int count, std::mt19937& random,
 int main(int argc, char** argv) {
     int boardsPerRoom = argc > 1 ? std::atoi(argv[1]) : 200;
     std::mt19937 random(argc > 2 ? std::atoi(argv[2]) : 16);
+    bool withBooks = !(argc > 3 && std::string(argv[3]) == "searched");
+    double dearestRead = 0;
+    int dearestReadRoom = 0;
     std::printf("%-5s %7s %7s %9s %10s %10s %10s %12s\n", "room", "boards", "stuck", "over 5ms",
                 "mean ms", "worst ms", "start ms", "worst nodes");
     double worstOverall = 0, total = 0;
@@ -157,9 +162,13 @@ int main(int argc, char** argv) {
         // The room's hint book and its places laid out, as the puzzle room has them from the
         // room's start.
         std::string bookError;
-        std::shared_ptr<const RoomFits> book = readHintBook(room, start, bookError);
+        double readStart = threadSeconds();
+        std::shared_ptr<const RoomFits> book =
+            withBooks ? readHintBook(room, start, bookError) : nullptr;
+        if (threadSeconds() - readStart > dearestRead)
+            dearestRead = threadSeconds() - readStart, dearestReadRoom = room;
         roomPlan = startingPlan(start, room, book);
-        if (!book)
+        if (!book && withBooks)
             std::fprintf(stderr, "bench_hints: %s: %s\n", hintBookPath(room).c_str(),
                          bookError.c_str());
         Timing first = timeHint(start, room, PlayMemory{}, roomPlan);
@@ -201,5 +210,8 @@ int main(int argc, char** argv) {
                 slices.dearestRoom);
     std::printf("hints digest: %016llx, %llu nodes in all\n", (unsigned long long)digest,
                 (unsigned long long)allNodes);
+    if (withBooks)
+        std::printf("books: the dearest read in %.1f ms (room %d)\n", 1000 * dearestRead,
+                    dearestReadRoom);
     return 0;
 }

@@ -20,7 +20,7 @@ template <int Words> class CoverSearch : public CoverRunner {
 
     CoverSearch(const CoverProblem& problem, CoverMode mode, const CoverOptions& options)
         : problem_(problem), mode_(mode), nodeBudget_(options.nodeBudget),
-          pockets_(problem, remaining_) {
+          onCovering_(options.onCovering), pockets_(problem, remaining_) {
         for (const PieceType& type : problem_.types)
             remaining_.push_back(int(type.pieces.size()));
         guided_ = mode == CoverMode::FirstOnly;
@@ -286,6 +286,7 @@ template <int Words> class CoverSearch : public CoverRunner {
         if (mode_ != CoverMode::CountUpToSymmetry) {
             ++result_.solutions;
             ++result_.allSolutions;
+            if (onCovering_) onCovering_(placedPieces());
             return;
         }
         // Counted only in its smallest form among the images under the symmetries checked.
@@ -299,16 +300,22 @@ template <int Words> class CoverSearch : public CoverRunner {
         if (result_.solutions == 0) keepFirstSolution();
         ++result_.solutions;
         result_.allSolutions += problem_.symmetryBits.size() / fixedBy;
+        if (onCovering_) onCovering_(placedPieces());
     }
 
-    void keepFirstSolution() {
+    void keepFirstSolution() { result_.firstSolution = placedPieces(); }
+
+    // The covering on the stack, as the pieces' cells.
+    std::vector<PlacedPiece> placedPieces() const {
+        std::vector<PlacedPiece> pieces;
         std::vector<size_t> used(problem_.types.size(), 0);
         for (const Move& move : stack_) {
             PlacedPiece placed{problem_.types[move.type].pieces[used[move.type]++], {}};
             for (int bit = 0; bit < problem_.bitCount; ++bit)
                 if (move.mask.test(bit)) placed.cells.push_back(problem_.cellOf(bit));
-            result_.firstSolution.push_back(placed);
+            pieces.push_back(placed);
         }
+        return pieces;
     }
 
     // Placements of a type, one per class under the region's symmetries (the smallest mask),
@@ -347,6 +354,7 @@ template <int Words> class CoverSearch : public CoverRunner {
     CoverMode mode_;
     bool counting_ = false; // CountAll or CountUpToSymmetry, with the placements by lowest cell
     uint64_t nodeBudget_;
+    std::function<void(const std::vector<PlacedPiece>&)> onCovering_;
     std::vector<int> remaining_;
     PocketCheck<Words> pockets_;
     DeadEnds* deadEnds_ = nullptr;

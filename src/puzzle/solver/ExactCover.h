@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,9 @@ struct CoverOptions {
     // Placements laid out once for searches on one layout; used only when its layout is the
     // search's and its cells hold the region (the search lists its own otherwise).
     PlacementCache* placements = nullptr;
+    // Called with each covering counted (in CountUpToSymmetry, one of each class), as the
+    // pieces' cells; a count can so list its coverings.
+    std::function<void(const std::vector<PlacedPiece>&)> onCovering;
 };
 
 // The search behind a CoverRun, one board width of it.

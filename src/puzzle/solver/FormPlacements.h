@@ -49,18 +49,9 @@ template <int Words> struct FormPlacements {
     // `byEveryCell`, listed by every cell they cover as well.
     void layOut(const CoverProblem& problem, const std::vector<Shape>& orientations,
                 const Board& blocked, bool byEveryCell) {
-        layOut(problem, orientations, blocked, byEveryCell, [](const Board&) { return true; });
-    }
-    // Only the places `keep` keeps.
-    template <typename Keep>
-    void layOut(const CoverProblem& problem, const std::vector<Shape>& orientations,
-                const Board& blocked, bool byEveryCell, Keep keep) {
         std::vector<Board> placed;
         for (const Shape& shape : orientations)
             listPlaces(problem, shape, blocked, placed);
-        placed.erase(std::remove_if(placed.begin(), placed.end(),
-                                    [&](const Board& mask) { return !keep(mask); }),
-                     placed.end());
         lowest.build(problem.bitCount, placed,
                      [](const Board& mask, auto add) { add(mask.lowest()); });
         if (!byEveryCell) return;

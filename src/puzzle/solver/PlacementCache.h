@@ -3,7 +3,6 @@
 // a search then starts without listing its placements again.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,11 +11,8 @@
 
 class PlacementCache {
   public:
-    // Whether a place of a form (its cells) is to be listed at all.
-    using Keep = std::function<bool(const Shape& form, const Shape& cells)>;
-
-    PlacementCache(const CoverLayout& layout, const Shape& cells, Keep keep = {})
-        : layout_(layout), cells_(cells), keep_(std::move(keep)) {}
+    PlacementCache(const CoverLayout& layout, const Shape& cells)
+        : layout_(layout), cells_(cells) {}
     const CoverLayout& layout() const { return layout_; }
 
     // The cache's cells as bits of the problem's box (the problem must be on its layout).
@@ -37,17 +33,7 @@ class PlacementCache {
         BitBoard<Words> all;
         for (int bit = 0; bit < problem.bitCount; ++bit)
             all.set(bit);
-        BitBoard<Words> blocked = all.andNot(cellsIn<Words>(problem));
-        if (keep_)
-            lists->layOut(problem, *type.orientations, blocked, true,
-                          [&](const BitBoard<Words>& mask) {
-                              Shape cells;
-                              for (int bit = 0; bit < problem.bitCount; ++bit)
-                                  if (mask.test(bit)) cells.push_back(problem.cellOf(bit));
-                              return keep_(type.form, cells);
-                          });
-        else
-            lists->layOut(problem, *type.orientations, blocked, true);
+        lists->layOut(problem, *type.orientations, all.andNot(cellsIn<Words>(problem)), true);
         entries_.push_back(Entry{type.form, Words, lists});
         return *lists;
     }
@@ -60,6 +46,5 @@ class PlacementCache {
     };
     CoverLayout layout_;
     Shape cells_;
-    Keep keep_;
     std::vector<Entry> entries_;
 };

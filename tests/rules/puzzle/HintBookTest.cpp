@@ -1,10 +1,11 @@
 // Hint books: what the content build writes reads back as the same coverings; a book of
-// another room or with a line that is no covering is refused; every place a room's book says
-// no covering uses has none, and the book changes no answer of the hints.
+// another room or with a line that is no covering is refused; the book has a covering with
+// shapes at given places exactly when the solver finds one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "PuzzleBoardPicture.h"
 #include "puzzle/HintBook.h"
@@ -45,18 +46,61 @@ std::vector<std::pair<int, Shape>> byShape(const RoomCovering& covering) {
 // Room 11: three- and four-block shapes, quick to search through.
 constexpr int bookRoom = 11;
 
+// Every place of a form in the area.
+std::vector<Shape> placesOf(const Shape& shape, const Shape& sortedArea) {
+    std::vector<Shape> places;
+    for (const Shape& turned : shapeOrientations(canonicalShape(shape)))
+        for (int y = 0; y < boardRows; ++y)
+            for (int x = 0; x < boardColumns; ++x) {
+                Shape place;
+                for (const Cell& cell : turned)
+                    place.push_back(Cell{x + cell.x, y + cell.y});
+                if (std::all_of(place.begin(), place.end(), [&](const Cell& c) {
+                        return std::binary_search(sortedArea.begin(), sortedArea.end(), c);
+                    }))
+                    places.push_back(place);
+            }
+    return places;
+}
+
+// The room's shapes but the ones named, as they lie at its start.
+std::vector<Shape> shapesBut(const BoardCells& start, std::vector<int> left) {
+    std::vector<Shape> shapes;
+    for (int id = 1; id <= highestCellValue; ++id)
+        if (std::find(left.begin(), left.end(), id) == left.end() && !cellsOf(start, id).empty())
+            shapes.push_back(cellsOf(start, id));
+    return shapes;
+}
+
+// The area less some places, or nothing when two of them overlap.
+std::optional<Shape> areaLess(const Shape& sortedArea, const std::vector<Shape>& places) {
+    Shape region = sortedArea;
+    for (Shape place : places) {
+        std::sort(place.begin(), place.end());
+        Shape rest;
+        std::set_difference(region.begin(), region.end(), place.begin(), place.end(),
+                            std::back_inserter(rest));
+        if (rest.size() + place.size() != region.size()) return std::nullopt;
+        region = rest;
+    }
+    return region;
+}
+
+// The book holds one covering of each class of the room's coverings, and reads back as written.
 TEST(HintBook, ReadsBackTheCoveringsItWasWrittenWith) {
     BoardCells start;
     readRoomLevel(bookRoom, start);
     RoomFits fits = findRoomFits(start, bookRoom);
-    ASSERT_GT(fits.coverings().size(), 1u);
+    EXPECT_EQ(fits.size(), solveCover(areaOf(start, bookRoom), shapesBut(start, {}),
+                                      CoverMode::CountUpToSymmetry)
+                               .solutions);
+    EXPECT_GT(fits.symmetries(), 1);
     std::string error;
     auto read = parseHintBook(hintBookText(fits, start, bookRoom), start, bookRoom, error);
     ASSERT_TRUE(read) << error;
-    ASSERT_EQ(read->coverings().size(), fits.coverings().size());
-    for (size_t i = 0; i < fits.coverings().size(); ++i)
-        EXPECT_TRUE(byShape(read->coverings()[i]) == byShape(fits.coverings()[i]))
-            << "covering " << i;
+    ASSERT_EQ(read->size(), fits.size());
+    for (size_t i = 0; i < fits.size(); ++i)
+        EXPECT_TRUE(byShape(read->covering(i)) == byShape(fits.covering(i))) << "covering " << i;
     EXPECT_EQ(read->placeCount(), fits.placeCount());
 }
 
@@ -103,10 +147,11 @@ TEST(HintBook, ABookOfAnotherRoomOrWithALineThatIsNoCoveringIsRefused) {
     }
 }
 
-// Every place of every shape in the area: those the book does not have are places where no
-// covering of the room puts the shape (asked of the solver one by one). The places are listed
-// here on their own, so that a place the book's maker never looks at shows too.
-TEST(HintBook, APlaceTheBookDoesNotHaveIsInNoCovering) {
+// Every place of every shape in the area: the book has a covering with the shape there
+// exactly when the solver finds one; and so for every two places of two shapes, the
+// covering it gives holding both. The places are listed here on their own, so that a
+// covering the book's maker misses shows too.
+TEST(HintBook, TheBookHasACoveringWhereverTheSolverFindsOne) {
     BoardCells start;
     readRoomLevel(bookRoom, start);
     RoomFits fits = findRoomFits(start, bookRoom);
@@ -114,33 +159,40 @@ TEST(HintBook, APlaceTheBookDoesNotHaveIsInNoCovering) {
     std::sort(area.begin(), area.end());
     int missing = 0;
     for (int id = 1; id <= highestCellValue; ++id) {
-        Shape shape = cellsOf(start, id);
-        if (shape.empty()) continue;
-        std::vector<Shape> others;
-        for (int other = 1; other <= highestCellValue; ++other)
-            if (other != id && !cellsOf(start, other).empty())
-                others.push_back(cellsOf(start, other));
-        Shape form = canonicalShape(shape);
-        for (const Shape& turned : shapeOrientations(form))
-            for (int y = 0; y < boardRows; ++y)
-                for (int x = 0; x < boardColumns; ++x) {
-                    Shape place;
-                    for (const Cell& cell : turned)
-                        place.push_back(Cell{x + cell.x, y + cell.y});
-                    if (!std::all_of(place.begin(), place.end(), [&](const Cell& c) {
-                            return std::binary_search(area.begin(), area.end(), c);
-                        }))
-                        continue;
-                    Shape region;
-                    std::set_difference(area.begin(), area.end(), place.begin(), place.end(),
-                                        std::back_inserter(region));
-                    bool covered = solveCover(region, others, CoverMode::FirstOnly).solutions > 0;
-                    EXPECT_EQ(fits.fits(form, place), covered)
-                        << "shape " << id << " at " << x << "," << y;
-                    missing += !covered;
-                }
+        if (cellsOf(start, id).empty()) continue;
+        for (const Shape& place : placesOf(cellsOf(start, id), area)) {
+            bool covered =
+                solveCover(*areaLess(area, {place}), shapesBut(start, {id}), CoverMode::FirstOnly)
+                    .solutions > 0;
+            EXPECT_EQ(fits.fits(place), covered) << "shape " << id;
+            missing += !covered;
+        }
     }
     EXPECT_GT(missing, 0) << "every place is in some covering: the test shows nothing";
+    int pairs = 0, pairsCovered = 0;
+    for (const Shape& first : placesOf(cellsOf(start, 1), area))
+        for (const Shape& second : placesOf(cellsOf(start, 2), area)) {
+            std::optional<Shape> region = areaLess(area, {first, second});
+            if (!region) continue;
+            bool covered =
+                solveCover(*region, shapesBut(start, {1, 2}), CoverMode::FirstOnly).solutions > 0;
+            std::optional<RoomCovering> found = fits.coveringWith({first, second});
+            ASSERT_EQ(found.has_value(), covered) << "pair " << pairs;
+            ++pairs;
+            if (!found) continue;
+            ++pairsCovered;
+            std::vector<Shape> pieces = found->pieces;
+            for (Shape& piece : pieces)
+                std::sort(piece.begin(), piece.end());
+            Shape one = first, two = second;
+            std::sort(one.begin(), one.end());
+            std::sort(two.begin(), two.end());
+            EXPECT_NE(std::find(pieces.begin(), pieces.end(), one), pieces.end());
+            EXPECT_NE(std::find(pieces.begin(), pieces.end(), two), pieces.end());
+            EXPECT_TRUE(areaLess(area, pieces) && areaLess(area, pieces)->empty());
+        }
+    EXPECT_GT(pairsCovered, 0);
+    EXPECT_GT(pairs, pairsCovered);
 }
 
 } // namespace

@@ -377,8 +377,7 @@ TEST(HintQuestion, TheRoomsBookChangesNoLiftAndSparesNodes) {
             EXPECT_EQ(read.place.shape, searched.place.shape);
             ++lifts;
         } else {
-            EXPECT_TRUE(book->fits(canonicalShape(asShapeCells(read.place.cells)),
-                                   asShapeCells(read.place.cells)));
+            EXPECT_TRUE(book->fits(asShapeCells(read.place.cells)));
         }
         searchedNodes += searched.searchNodes;
         readNodes += read.searchNodes;
