@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <sstream>
 #include <vector>
 
 #include "puzzle/SolvedTest.h"
@@ -17,13 +16,16 @@ const char* const header = "pentacove hint book 2 ";
 struct BookRoom : RoomShapes {
     std::vector<std::vector<uint64_t>> orientations =
         std::vector<std::vector<uint64_t>>(highestCellValue + 1);
+    std::vector<int> slots = std::vector<int>(highestCellValue + 1, -1); // by id: its piece
 };
 
 BookRoom bookRoom(const BoardCells& start, int roomNumber) {
     BookRoom room;
     static_cast<RoomShapes&>(room) = roomShapes(start, roomNumber);
+    int slot = 0;
     for (int id = 1; id <= highestCellValue; ++id) {
         if (room.shapes[id].empty()) continue;
+        room.slots[id] = slot++;
         for (const Shape& turned : shapeOrientations(room.shapes[id]))
             room.orientations[id].push_back(shapeBoxKey(turned));
     }
@@ -36,26 +38,29 @@ std::string digestText(uint64_t digest) {
     return text;
 }
 
-// A line as a covering: every shape of the room once, each on cells of its own form.
-bool readCovering(const std::string& line, const BookRoom& room, RoomCovering& covering) {
-    if (line.size() != room.area.size()) return false;
-    std::vector<Shape> cells(highestCellValue + 1);
+// A line as a covering: every shape of the room once, each on cells of its own form. The
+// covering's pieces are filled in place: a book has thousands of lines, read as the room starts.
+bool readCovering(const char* line, size_t length, const BookRoom& room, RoomCovering& covering) {
+    if (length != room.area.size()) return false;
+    covering.ids.clear();
     for (int id = 1; id <= highestCellValue; ++id)
-        cells[id].reserve(room.shapes[id].size());
-    for (size_t i = 0; i < line.size(); ++i) {
+        if (!room.shapes[id].empty()) covering.ids.push_back(id);
+    covering.pieces.resize(covering.ids.size());
+    for (Shape& piece : covering.pieces)
+        piece.clear();
+    for (size_t i = 0; i < length; ++i) {
         int id = line[i] - 'a' + 1;
-        if (id < 1 || id > highestCellValue || room.shapes[id].empty()) return false;
-        cells[id].push_back(room.area[i]);
+        if (id < 1 || id > highestCellValue || room.slots[id] < 0) return false;
+        covering.pieces[room.slots[id]].push_back(room.area[i]);
     }
-    for (int id = 1; id <= highestCellValue; ++id) {
-        if (room.shapes[id].empty()) continue;
+    for (size_t slot = 0; slot < covering.ids.size(); ++slot) {
+        int id = covering.ids[slot];
+        const Shape& cells = covering.pieces[slot];
         const std::vector<uint64_t>& turns = room.orientations[id];
-        uint64_t key = shapeBoxKey(cells[id]);
-        if (cells[id].size() != room.shapes[id].size() || !key ||
+        uint64_t key = shapeBoxKey(cells);
+        if (cells.size() != room.shapes[id].size() || !key ||
             std::find(turns.begin(), turns.end(), key) == turns.end())
             return false;
-        covering.ids.push_back(id);
-        covering.pieces.push_back(std::move(cells[id]));
     }
     return true;
 }
@@ -89,32 +94,41 @@ std::string hintBookText(const RoomFits& fits, const BoardCells& start, int room
 
 std::shared_ptr<const RoomFits> parseHintBook(const std::string& text, const BoardCells& start,
                                               int roomNumber, std::string& error) {
-    std::istringstream in(text);
-    std::string line;
-    if (!std::getline(in, line) || line != header + digestText(roomDigest(start))) {
+    size_t at = 0;
+    auto nextLine = [&](const char*& line, size_t& length) {
+        if (at >= text.size()) return false;
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        line = text.data() + at, length = end - at;
+        at = end + 1;
+        return true;
+    };
+    const char* line = nullptr;
+    size_t length = 0;
+    if (!nextLine(line, length) ||
+        std::string(line, length) != header + digestText(roomDigest(start))) {
         error = "not the hint book of this room";
         return nullptr;
     }
     BookRoom room = bookRoom(start, roomNumber);
     auto fits = std::make_shared<RoomFits>(room.area);
+    RoomCovering covering;
     int number = 2;
     bool ended = false;
-    for (; std::getline(in, line); ++number) {
-        if (ended) break;
-        if (line.compare(0, 4, "end ") == 0) {
-            ended = line == "end " + std::to_string(fits->size());
+    for (; !ended && nextLine(line, length); ++number) {
+        if (length > 4 && std::string(line, 4) == "end ") {
+            ended = std::string(line, length) == "end " + std::to_string(fits->size());
             if (!ended) break;
             continue;
         }
-        RoomCovering covering;
-        if (!readCovering(line, room, covering)) {
+        if (!readCovering(line, length, room, covering)) {
             error = "line " + std::to_string(number) + " is not a covering of the room";
             return nullptr;
         }
         fits->add(covering);
     }
     // The count at its end tells a whole book from one cut short, which would miss coverings.
-    if (!ended || !in.eof()) {
+    if (!ended || at < text.size()) {
         error = "line " + std::to_string(number) + ": the book does not end as written";
         return nullptr;
     }

@@ -119,8 +119,9 @@ void RoomFits::add(const RoomCovering& covering) {
     uint32_t index = uint32_t(size());
     for (size_t i = 0; i < covering.pieces.size(); ++i) {
         uint64_t key = placeKey(covering.pieces[i], identity);
-        auto [at, isNew] = placeIndex_.emplace(key, uint32_t(placeKeys_.size()));
-        if (isNew) {
+        auto at = placeIndex_.find(key);
+        if (at == placeIndex_.end()) {
+            at = placeIndex_.emplace(key, uint32_t(placeKeys_.size())).first;
             placeKeys_.push_back(key);
             coveringsOf_.emplace_back();
         }
