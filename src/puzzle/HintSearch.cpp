@@ -263,7 +263,7 @@ struct HintQuestion::Search {
         run.reset();
     }
 
-    // The pieces of the search on the places of a covering kept (which holds the shapes that
+    // The pieces of the search on the places of the book's covering (which holds the shapes that
     // stay), each on a place of its own form.
     std::vector<ShapePlace> coveringFromBook() const {
         std::vector<ShapePlace> covering;

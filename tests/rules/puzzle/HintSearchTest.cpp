@@ -386,3 +386,31 @@ TEST(HintQuestion, TheRoomsBookChangesNoLiftAndSparesNodes) {
     EXPECT_LT(readNodes * 2, searchedNodes);
 }
 } // namespace
+
+namespace {
+// The hardest board found in room 36 (the 8x8 with the square): the T, the long five and the
+// square put down. With the T lifted, 2 of the room's 129,168 coverings hold the other two
+// where they lie: the search alone needs frames to find one, the book answers in the press's
+// own frame, naming the same shape.
+TEST(HintQuestion, TheBookAnswersTheRoomsHardestBoardInOneFrame) {
+    const int room = 36;
+    BoardCells board;
+    readRoomLevel(room, board);
+    std::string error;
+    std::shared_ptr<const RoomFits> book = readHintBook(room, board, error);
+    ASSERT_TRUE(book) << error;
+    PlayMemory memory;
+    moveShape(board, memory, ShapePlace{2, {{8, 8}, {9, 8}, {10, 8}, {11, 8}, {12, 8}}});
+    moveShape(board, memory, ShapePlace{13, {{6, 10}, {7, 10}, {6, 11}, {7, 11}}});
+    moveShape(board, memory, ShapePlace{6, {{8, 4}, {9, 4}, {10, 4}, {9, 5}, {9, 6}}});
+    HintPlan searched = startingPlan(board, room, nullptr), read = startingPlan(board, room, book);
+    Hint alone = nextHint(searched, board, room, memory);
+    Hint looked = nextHint(read, board, room, memory);
+    ASSERT_GT(alone.searchNodes, 3 * hintNodesPerFrame) << "the board is no longer hard";
+    EXPECT_EQ(alone.kind, HintKind::Lift);
+    EXPECT_EQ(alone.place.shape, 6);
+    EXPECT_EQ(looked.kind, HintKind::Lift);
+    EXPECT_EQ(looked.place.shape, 6);
+    EXPECT_LE(looked.searchNodes, hintNodesPerFrame);
+}
+} // namespace
