@@ -1,8 +1,8 @@
 // The bitboard search behind CoverRun: fills the lowest empty cell (or, where only whether a
-// covering exists matters, the most constrained one), prunes empty pockets the shapes left
-// cannot fill, remembers boards proven to have no covering, and cuts the region's symmetries
-// by pinning one piece. It keeps its own stack, so it can stop after any node and
-// go on later from there.
+// covering exists matters or in a count in a square box, the most constrained one), prunes empty
+// pockets the shapes left cannot fill, remembers boards proven to have no covering, and cuts the
+// region's symmetries by pinning one piece. It keeps its own stack, so it can stop after any node
+// and go on later from there.
 #pragma once
 
 #include <algorithm>
@@ -25,8 +25,12 @@ template <int Words> class CoverSearch : public CoverRunner {
             remaining_.push_back(int(type.pieces.size()));
         guided_ = mode == CoverMode::FirstOnly;
         pockets_.layOut(guided_ || mode == CoverMode::AnyCovering, options.placements);
+        // Counting in a square box fills the cell with the fewest fits among the tightest ones:
+        // no side there is narrow enough for the lowest cell to be as constrained.
+        bool square = problem_.width == problem_.height;
         counting_ = (mode == CoverMode::CountAll || mode == CoverMode::CountUpToSymmetry) &&
-                    pockets_.layOutByLowest();
+                    pockets_.layOutByLowest(square);
+        tightest_ = counting_ && square;
         useTable(options.deadEnds);
         result_.regionSymmetries = int(problem_.symmetryBits.size());
         bool cutSymmetry =
@@ -133,6 +137,7 @@ template <int Words> class CoverSearch : public CoverRunner {
         Frame frame{filled, empty.lowest()};
         frame.byMove = byMove;
         frame.anyCell = anyCell;
+        if (tightest_) frame.bit = pockets_.tightestCell(filled);
         if (anyCell) {
             // A probe for the first covering in order fills cells only: its frames may turn
             // into plain ones.
@@ -193,14 +198,15 @@ template <int Words> class CoverSearch : public CoverRunner {
         return false;
     }
 
-    // Counting fills the lowest cell only, from its placements laid out by lowest cell: the
-    // types left are a mask, so the used ones cost nothing.
+    // Counting fills the lowest cell (or the tightest) only, from its placements laid out by
+    // cell: the types left are a mask, so the used ones cost nothing.
     bool nextAtLowest(Frame& frame, Board& next, int& type) {
         const Board filled = frame.filled;
         for (uint64_t types = pockets_.typesLeft() & (~uint64_t(0) << frame.type); types;
              types &= types - 1, frame.index = 0) {
             int t = __builtin_ctzll(types);
-            auto run = pockets_.lowestRun(frame.bit, t);
+            auto run =
+                tightest_ ? pockets_.coverRun(frame.bit, t) : pockets_.lowestRun(frame.bit, t);
             if (t != frame.type) frame.type = t, frame.index = 0;
             for (const Board* at = run.from + frame.index; at != run.to; ++at) {
                 if (at->intersects(filled)) continue;
@@ -346,6 +352,7 @@ template <int Words> class CoverSearch : public CoverRunner {
     const CoverProblem& problem_;
     CoverMode mode_;
     bool counting_ = false; // CountAll or CountUpToSymmetry, with the placements by lowest cell
+    bool tightest_ = false; // counting, filling the tightest cell rather than the lowest
     uint64_t nodeBudget_;
     std::vector<int> remaining_;
     PocketCheck<Words> pockets_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "puzzle/solver/BitBoard.h"
+#include "puzzle/solver/CellRuns.h"
 #include "puzzle/solver/CoverProblem.h"
 #include "puzzle/solver/FormPlacements.h"
 #include "puzzle/solver/PlacementCache.h"
@@ -81,17 +82,16 @@ template <int Words> class PocketCheck {
     Span coversOf(int bit, int type) const { return views_[type].covers.span(bit); }
 
     // Lays every placement out once more in one array by lowest cell, then by type (those on
-    // blocked cells left out), for a search that fills the lowest cell: it and the pocket test
-    // then skip the types used up at no cost. Up to 64 types; false with more.
-    bool layOutByLowest() {
+    // blocked cells left out), for a count: it and the pocket test then skip the types used up
+    // at no cost. With `byEveryCell`, by every cell they cover as well (for tightestCell). Up
+    // to 64 types; false with more.
+    bool layOutByLowest(bool byEveryCell) {
         if (types_ > 64) return false;
-        for (int bit = 0; bit < problem_.bitCount; ++bit)
-            for (int t = 0; t <= types_; ++t) {
-                lowestStart_.push_back(uint32_t(lowestMasks_.size()));
-                if (t == types_) break;
-                for (const Board& mask : placementsAt(bit, t))
-                    if (!mask.intersects(blocked_)) lowestMasks_.push_back(mask);
-            }
+        lowest_.layOut(problem_.bitCount, types_, [&](int bit, int t, auto add) {
+            for (const Board& mask : placementsAt(bit, t))
+                if (!mask.intersects(blocked_)) add(mask);
+        });
+        if (byEveryCell) covers_.layOutCovers(lowest_, problem_.bitCount, types_);
         byLowest_ = true;
         layOutBodies(blocked_);
         return true;
@@ -115,10 +115,10 @@ template <int Words> class PocketCheck {
     }
     // The placements of a type whose lowest bit is `bit`, none on blocked cells (laid out by
     // layOutByLowest).
-    Span lowestRun(int bit, int type) const {
-        const uint32_t* starts = lowestStart_.data() + bit * (types_ + 1) + type;
-        return Span{lowestMasks_.data() + starts[0], lowestMasks_.data() + starts[1]};
-    }
+    Span lowestRun(int bit, int type) const { return lowest_.run(bit, type); }
+    // The placements of a type that cover `bit`, none on blocked cells (laid out by
+    // layOutByLowest by every cell).
+    Span coverRun(int bit, int type) const { return covers_.run(bit, type); }
 
     // One piece of a type placed, and given back: the counts of the types left and, of the
     // first 64, the mask of those with a piece left.
@@ -167,6 +167,26 @@ template <int Words> class PocketCheck {
                 if (!mask.intersects(filled) && ++count >= best.fits) break;
             if (count < best.fits) best = Choice{-1, t, count};
         }
+        return best;
+    }
+
+    // For a count laid out by every cell: among the first few empty cells with the fewest empty
+    // neighbours, the one with the fewest placements of the shapes left that fit (the lowest
+    // of those).
+    int tightestCell(const Board& filled) const {
+        Board candidates = leastFreeCells(all_.andNot(filled));
+        int best = -1, bestFits = INT_MAX, looked = 0;
+        for (int w = 0; w < Words && looked < cellsCompared; ++w)
+            for (uint64_t bits = candidates.words[w]; bits && looked < cellsCompared;
+                 bits &= bits - 1, ++looked) {
+                int bit = w * 64 + __builtin_ctzll(bits), fits = 0;
+                // Counting stops where the cell is no better than the best so far.
+                for (uint64_t types = typesLeft_; types && fits < bestFits; types &= types - 1)
+                    for (const Board& mask : coverRun(bit, __builtin_ctzll(types)))
+                        fits += !mask.intersects(filled);
+                if (fits < bestFits) best = bit, bestFits = fits;
+                if (bestFits <= 1) return best;
+            }
         return best;
     }
 
@@ -347,11 +367,10 @@ template <int Words> class PocketCheck {
     std::vector<char> neverFilled_; // by size: no set of the shapes adds up to it
     std::vector<int> typeSize_;     // cells of each type
     uint64_t typesLeft_ = 0;        // bit t: type t (of the first 64) has a piece left
-    // With layOutByLowest: every placement by lowest cell then type, and where each cell's run
-    // of each type starts (types + 1 a cell).
+    // With layOutByLowest: every placement by lowest cell then type, and by every cell it
+    // covers then type.
     bool byLowest_ = false;
-    std::vector<Board> lowestMasks_;
-    std::vector<uint32_t> lowestStart_;
+    CellRuns<Words> lowest_, covers_;
     Board fixed_;               // covered at the search's start
     std::vector<Board> bodies_; // by bit: the cells left from there on, or none
     // A type's lists read straight from their arrays: the search looks them up at every node.
