@@ -2,6 +2,7 @@
 // reads the runs of those only, and the types used up cost it nothing.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +38,30 @@ template <int Words> class CellRuns {
             for (const Board& mask : covering[size_t(bit) * types + t])
                 add(mask);
         });
+    }
+
+    // The most placements listed under one cell, of every type.
+    size_t mostAtOneCell() const {
+        size_t most = 0;
+        for (size_t at = 0; at + types_ < start_.size(); at += types_ + 1)
+            most = std::max(most, size_t(start_[at + types_] - start_[at]));
+        return most;
+    }
+
+    // The placements under `key` of the types in the mask that miss `filled`, as moves (a type
+    // and a mask) in `out`, up to `enough`; how many.
+    template <typename Move>
+    int listMissing(int key, uint64_t types, const Board& filled, int enough, Move* out) const {
+        int count = 0;
+        for (; types && count < enough; types &= types - 1) {
+            int t = __builtin_ctzll(types);
+            Span masks = run(key, t);
+            for (const Board* at = masks.from; at != masks.to && count < enough; ++at) {
+                out[count] = Move{t, *at}; // kept only when it misses
+                count += !at->intersects(filled);
+            }
+        }
+        return count;
     }
 
     Span run(int bit, int type) const {

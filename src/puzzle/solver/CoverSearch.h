@@ -137,7 +137,12 @@ template <int Words> class CoverSearch : public CoverRunner {
         Frame frame{filled, empty.lowest()};
         frame.byMove = byMove;
         frame.anyCell = anyCell;
-        if (tightest_) frame.bit = pockets_.tightestCell(filled);
+        if (tightest_) {
+            if (fitLists_.size() <= frames_.size()) fitLists_.resize(frames_.size() + 1);
+            auto choice = pockets_.tightestCell(filled, fitLists_[frames_.size()]);
+            frame.bit = choice.bit;
+            frame.type = choice.fits; // the end of its list
+        }
         if (anyCell) {
             // A probe for the first covering in order fills cells only: its frames may turn
             // into plain ones.
@@ -178,6 +183,7 @@ template <int Words> class CoverSearch : public CoverRunner {
     // The next placement at the frame's cell (or of its shape) that fits and leaves no pocket
     // unfillable.
     bool nextChild(Frame& frame, Board& next, int& type) {
+        if (tightest_) return nextListed(frame, next, type);
         if (counting_) return nextAtLowest(frame, next, type);
         if (frame.shape >= 0) return nextPlace(frame, next, type);
         for (; frame.type < pockets_.types(); ++frame.type, frame.index = 0) {
@@ -198,15 +204,14 @@ template <int Words> class CoverSearch : public CoverRunner {
         return false;
     }
 
-    // Counting fills the lowest cell (or the tightest) only, from its placements laid out by
-    // cell: the types left are a mask, so the used ones cost nothing.
+    // Counting fills the lowest cell only, from its placements laid out by lowest cell: the
+    // types left are a mask, so the used ones cost nothing.
     bool nextAtLowest(Frame& frame, Board& next, int& type) {
         const Board filled = frame.filled;
         for (uint64_t types = pockets_.typesLeft() & (~uint64_t(0) << frame.type); types;
              types &= types - 1, frame.index = 0) {
             int t = __builtin_ctzll(types);
-            auto run =
-                tightest_ ? pockets_.coverRun(frame.bit, t) : pockets_.lowestRun(frame.bit, t);
+            auto run = pockets_.lowestRun(frame.bit, t);
             if (t != frame.type) frame.type = t, frame.index = 0;
             for (const Board* at = run.from + frame.index; at != run.to; ++at) {
                 if (at->intersects(filled)) continue;
@@ -219,6 +224,20 @@ template <int Words> class CoverSearch : public CoverRunner {
             }
         }
         frame.type = pockets_.types();
+        return false;
+    }
+
+    // The tightest cell's placements that fit, listed when it was chosen.
+    bool nextListed(Frame& frame, Board& next, int& type) {
+        const Move* fits = fitLists_[frames_.size() - 1].data();
+        while (frame.index < size_t(frame.type)) {
+            const Move& move = fits[frame.index++];
+            next = frame.filled | move.mask;
+            if (livesOn(next, move.mask, move.type)) {
+                type = move.type;
+                return true;
+            }
+        }
         return false;
     }
 
@@ -366,6 +385,7 @@ template <int Words> class CoverSearch : public CoverRunner {
     std::vector<std::pair<Board, std::vector<int>>> pinnedClasses_;
     size_t rootsStarted_ = 0;
     std::vector<Frame> frames_;
+    std::vector<std::vector<Move>> fitLists_; // with tightest_: each frame's placements to try
     std::vector<Move> stack_;
     std::vector<int> checkedSymmetries_;
     bool stop_ = false;

@@ -91,7 +91,11 @@ template <int Words> class PocketCheck {
             for (const Board& mask : placementsAt(bit, t))
                 if (!mask.intersects(blocked_)) add(mask);
         });
-        if (byEveryCell) covers_.layOutCovers(lowest_, problem_.bitCount, types_);
+        if (byEveryCell) {
+            covers_.layOutCovers(lowest_, problem_.bitCount, types_);
+            mostCovers_ = covers_.mostAtOneCell();
+            scratch_.resize(mostCovers_);
+        }
         byLowest_ = true;
         layOutBodies(blocked_);
         return true;
@@ -172,20 +176,21 @@ template <int Words> class PocketCheck {
 
     // For a count laid out by every cell: among the first few empty cells with the fewest empty
     // neighbours, the one with the fewest placements of the shapes left that fit (the lowest
-    // of those).
-    int tightestCell(const Board& filled) const {
+    // of those). Those placements are left in `fits`, in the order of the runs: the search
+    // tries them without looking for them again.
+    Choice tightestCell(const Board& filled, std::vector<Move>& fits) const {
         Board candidates = leastFreeCells(all_.andNot(filled));
-        int best = -1, bestFits = INT_MAX, looked = 0;
+        Choice best{-1, -1, INT_MAX};
+        fits.resize(mostCovers_);
+        int looked = 0;
         for (int w = 0; w < Words && looked < cellsCompared; ++w)
             for (uint64_t bits = candidates.words[w]; bits && looked < cellsCompared;
                  bits &= bits - 1, ++looked) {
-                int bit = w * 64 + __builtin_ctzll(bits), fits = 0;
-                // Counting stops where the cell is no better than the best so far.
-                for (uint64_t types = typesLeft_; types && fits < bestFits; types &= types - 1)
-                    for (const Board& mask : coverRun(bit, __builtin_ctzll(types)))
-                        fits += !mask.intersects(filled);
-                if (fits < bestFits) best = bit, bestFits = fits;
-                if (bestFits <= 1) return best;
+                int bit = w * 64 + __builtin_ctzll(bits);
+                int count =
+                    covers_.listMissing(bit, typesLeft_, filled, best.fits, scratch_.data());
+                if (count < best.fits) best.bit = bit, best.fits = count, fits.swap(scratch_);
+                if (best.fits <= 1) return best;
             }
         return best;
     }
@@ -371,8 +376,10 @@ template <int Words> class PocketCheck {
     // covers then type.
     bool byLowest_ = false;
     CellRuns<Words> lowest_, covers_;
-    Board fixed_;               // covered at the search's start
-    std::vector<Board> bodies_; // by bit: the cells left from there on, or none
+    size_t mostCovers_ = 0;             // placements covering one cell, at most
+    mutable std::vector<Move> scratch_; // tightestCell's list for the cell it looks at
+    Board fixed_;                       // covered at the search's start
+    std::vector<Board> bodies_;         // by bit: the cells left from there on, or none
     // A type's lists read straight from their arrays: the search looks them up at every node.
     struct ListView {
         const uint32_t* start = nullptr;
