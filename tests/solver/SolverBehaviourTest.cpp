@@ -144,10 +144,14 @@ TEST(CoverRun, SlicesOfAnySizeGiveTheSameResult) {
         Shape region;
         CoverMode mode;
     };
+    Shape holed; // a square box, counted from its tightest cells
+    for (const Cell& cell : rectangleRegion(8, 8))
+        if (cell.x < 3 || cell.x > 4 || cell.y < 3 || cell.y > 4) holed.push_back(cell);
     const Case cases[] = {{rectangleRegion(6, 10), CoverMode::FirstOnly},
                           {rectangleRegion(4, 15), CoverMode::CountUpToSymmetry},
                           {rectangleRegion(3, 20), CoverMode::CountAll},
-                          {rectangleRegion(5, 12), CoverMode::AnyCovering}};
+                          {rectangleRegion(5, 12), CoverMode::AnyCovering},
+                          {holed, CoverMode::CountAll}};
     for (const Case& c : cases) {
         CoverResult whole = solveCover(c.region, pieces, c.mode);
         for (uint64_t slice : {1, 37, 1000}) {

@@ -78,7 +78,7 @@ template <int Words> class CoverSearch : public CoverRunner {
     struct Frame {
         Board filled;
         int bit;
-        int type = 0;
+        int type = 0; // the type being tried; with tightest_, the end of the frame's list
         size_t index = 0;
         bool found = false;   // a covering was reached below
         bool byMove = false;  // reached by the move on top of stack_
