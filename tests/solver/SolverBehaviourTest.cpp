@@ -114,6 +114,28 @@ TEST(Regions, AWideRegionNeedsSeveralWords) {
     EXPECT_EQ(solveCover(region, pieces, CoverMode::CountAll).solutions, 8u);
 }
 
+// A square box is counted from its tightest cells rather than its lowest: every covering is
+// still found once, here on boards of two and of four words (the box larger than the region).
+TEST(Regions, ASquareBoxOfSeveralWordsCountsEveryCovering) {
+    struct Case {
+        Shape region;
+        int side;
+        CoverMode mode;
+        uint64_t solutions;
+    };
+    const Case cases[] = {{rectangleRegion(6, 10), 10, CoverMode::CountUpToSymmetry, 2339},
+                          {rectangleRegion(4, 15), 15, CoverMode::CountAll, 1472}};
+    for (const Case& c : cases) {
+        CoverLayout layout = naturalLayout(c.region);
+        layout.width = layout.height = c.side;
+        CoverOptions options;
+        options.layout = &layout;
+        CoverRun run(c.region, shapesOf(pentominoes()), c.mode, options);
+        run.step(UINT64_MAX);
+        EXPECT_EQ(run.result().solutions, c.solutions);
+    }
+}
+
 // A search run in slices of any size visits the same nodes and ends as one run straight
 // through: the same counts, the same node count, the same first covering.
 TEST(CoverRun, SlicesOfAnySizeGiveTheSameResult) {
@@ -122,10 +144,14 @@ TEST(CoverRun, SlicesOfAnySizeGiveTheSameResult) {
         Shape region;
         CoverMode mode;
     };
+    Shape holed; // a square box, counted from its tightest cells
+    for (const Cell& cell : rectangleRegion(8, 8))
+        if (cell.x < 3 || cell.x > 4 || cell.y < 3 || cell.y > 4) holed.push_back(cell);
     const Case cases[] = {{rectangleRegion(6, 10), CoverMode::FirstOnly},
                           {rectangleRegion(4, 15), CoverMode::CountUpToSymmetry},
                           {rectangleRegion(3, 20), CoverMode::CountAll},
-                          {rectangleRegion(5, 12), CoverMode::AnyCovering}};
+                          {rectangleRegion(5, 12), CoverMode::AnyCovering},
+                          {holed, CoverMode::CountAll}};
     for (const Case& c : cases) {
         CoverResult whole = solveCover(c.region, pieces, c.mode);
         for (uint64_t slice : {1, 37, 1000}) {

@@ -1,8 +1,8 @@
 // The bitboard search behind CoverRun: fills the lowest empty cell (or, where only whether a
-// covering exists matters, the most constrained one), prunes empty pockets the shapes left
-// cannot fill, remembers boards proven to have no covering, and cuts the region's symmetries
-// by pinning one piece. It keeps its own stack, so it can stop after any node and
-// go on later from there.
+// covering exists matters or in a count in a square box, the most constrained one), prunes empty
+// pockets the shapes left cannot fill, remembers boards proven to have no covering, and cuts the
+// region's symmetries by pinning one piece. It keeps its own stack, so it can stop after any node
+// and go on later from there.
 #pragma once
 
 #include <algorithm>
@@ -25,8 +25,12 @@ template <int Words> class CoverSearch : public CoverRunner {
             remaining_.push_back(int(type.pieces.size()));
         guided_ = mode == CoverMode::FirstOnly;
         pockets_.layOut(guided_ || mode == CoverMode::AnyCovering, options.placements);
+        // Counting in a square box fills the cell with the fewest fits among the tightest ones:
+        // no side there is narrow enough for the lowest cell to be as constrained.
+        bool square = problem_.width == problem_.height;
         counting_ = (mode == CoverMode::CountAll || mode == CoverMode::CountUpToSymmetry) &&
-                    pockets_.layOutByLowest();
+                    pockets_.layOutByLowest(square);
+        tightest_ = counting_ && square;
         useTable(options.deadEnds);
         result_.regionSymmetries = int(problem_.symmetryBits.size());
         bool cutSymmetry =
@@ -74,7 +78,7 @@ template <int Words> class CoverSearch : public CoverRunner {
     struct Frame {
         Board filled;
         int bit;
-        int type = 0;
+        int type = 0; // the type being tried; with tightest_, the end of the frame's list
         size_t index = 0;
         bool found = false;   // a covering was reached below
         bool byMove = false;  // reached by the move on top of stack_
@@ -133,6 +137,12 @@ template <int Words> class CoverSearch : public CoverRunner {
         Frame frame{filled, empty.lowest()};
         frame.byMove = byMove;
         frame.anyCell = anyCell;
+        if (tightest_) {
+            if (fitLists_.size() <= frames_.size()) fitLists_.resize(frames_.size() + 1);
+            auto choice = pockets_.tightestCell(filled, fitLists_[frames_.size()]);
+            frame.bit = choice.bit;
+            frame.type = choice.fits; // the end of its list
+        }
         if (anyCell) {
             // A probe for the first covering in order fills cells only: its frames may turn
             // into plain ones.
@@ -173,6 +183,7 @@ template <int Words> class CoverSearch : public CoverRunner {
     // The next placement at the frame's cell (or of its shape) that fits and leaves no pocket
     // unfillable.
     bool nextChild(Frame& frame, Board& next, int& type) {
+        if (tightest_) return nextListed(frame, next, type);
         if (counting_) return nextAtLowest(frame, next, type);
         if (frame.shape >= 0) return nextPlace(frame, next, type);
         for (; frame.type < pockets_.types(); ++frame.type, frame.index = 0) {
@@ -213,6 +224,20 @@ template <int Words> class CoverSearch : public CoverRunner {
             }
         }
         frame.type = pockets_.types();
+        return false;
+    }
+
+    // The tightest cell's placements that fit, listed when it was chosen.
+    bool nextListed(Frame& frame, Board& next, int& type) {
+        const Move* fits = fitLists_[frames_.size() - 1].data();
+        while (frame.index < size_t(frame.type)) {
+            const Move& move = fits[frame.index++];
+            next = frame.filled | move.mask;
+            if (livesOn(next, move.mask, move.type)) {
+                type = move.type;
+                return true;
+            }
+        }
         return false;
     }
 
@@ -353,6 +378,7 @@ template <int Words> class CoverSearch : public CoverRunner {
     const CoverProblem& problem_;
     CoverMode mode_;
     bool counting_ = false; // CountAll or CountUpToSymmetry, with the placements by lowest cell
+    bool tightest_ = false; // counting, filling the tightest cell rather than the lowest
     uint64_t nodeBudget_;
     std::function<void(const std::vector<PlacedPiece>&)> onCovering_;
     std::vector<int> remaining_;
@@ -367,6 +393,7 @@ template <int Words> class CoverSearch : public CoverRunner {
     std::vector<std::pair<Board, std::vector<int>>> pinnedClasses_;
     size_t rootsStarted_ = 0;
     std::vector<Frame> frames_;
+    std::vector<std::vector<Move>> fitLists_; // with tightest_: each frame's placements to try
     std::vector<Move> stack_;
     std::vector<int> checkedSymmetries_;
     bool stop_ = false;

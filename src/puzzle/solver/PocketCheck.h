@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "puzzle/solver/BitBoard.h"
+#include "puzzle/solver/CellRuns.h"
 #include "puzzle/solver/CoverProblem.h"
 #include "puzzle/solver/FormPlacements.h"
 #include "puzzle/solver/PlacementCache.h"
@@ -81,17 +82,20 @@ template <int Words> class PocketCheck {
     Span coversOf(int bit, int type) const { return views_[type].covers.span(bit); }
 
     // Lays every placement out once more in one array by lowest cell, then by type (those on
-    // blocked cells left out), for a search that fills the lowest cell: it and the pocket test
-    // then skip the types used up at no cost. Up to 64 types; false with more.
-    bool layOutByLowest() {
+    // blocked cells left out), for a count: it and the pocket test then skip the types used up
+    // at no cost. With `byEveryCell`, by every cell they cover as well (for tightestCell). Up
+    // to 64 types; false with more.
+    bool layOutByLowest(bool byEveryCell) {
         if (types_ > 64) return false;
-        for (int bit = 0; bit < problem_.bitCount; ++bit)
-            for (int t = 0; t <= types_; ++t) {
-                lowestStart_.push_back(uint32_t(lowestMasks_.size()));
-                if (t == types_) break;
-                for (const Board& mask : placementsAt(bit, t))
-                    if (!mask.intersects(blocked_)) lowestMasks_.push_back(mask);
-            }
+        lowest_.layOut(problem_.bitCount, types_, [&](int bit, int t, auto add) {
+            for (const Board& mask : placementsAt(bit, t))
+                if (!mask.intersects(blocked_)) add(mask);
+        });
+        if (byEveryCell) {
+            covers_.layOutCovers(lowest_, problem_.bitCount, types_);
+            mostCovers_ = covers_.mostAtOneCell();
+            scratch_.resize(mostCovers_);
+        }
         byLowest_ = true;
         layOutBodies(blocked_);
         return true;
@@ -115,10 +119,10 @@ template <int Words> class PocketCheck {
     }
     // The placements of a type whose lowest bit is `bit`, none on blocked cells (laid out by
     // layOutByLowest).
-    Span lowestRun(int bit, int type) const {
-        const uint32_t* starts = lowestStart_.data() + bit * (types_ + 1) + type;
-        return Span{lowestMasks_.data() + starts[0], lowestMasks_.data() + starts[1]};
-    }
+    Span lowestRun(int bit, int type) const { return lowest_.run(bit, type); }
+    // The placements of a type that cover `bit`, none on blocked cells (laid out by
+    // layOutByLowest by every cell).
+    Span coverRun(int bit, int type) const { return covers_.run(bit, type); }
 
     // One piece of a type placed, and given back: the counts of the types left and, of the
     // first 64, the mask of those with a piece left.
@@ -167,6 +171,27 @@ template <int Words> class PocketCheck {
                 if (!mask.intersects(filled) && ++count >= best.fits) break;
             if (count < best.fits) best = Choice{-1, t, count};
         }
+        return best;
+    }
+
+    // For a count laid out by every cell: among the first few empty cells with the fewest empty
+    // neighbours, the one with the fewest placements of the shapes left that fit (the lowest
+    // of those). Those placements are left in `fits`, in the order of the runs: the search
+    // tries them without looking for them again.
+    Choice tightestCell(const Board& filled, std::vector<Move>& fits) const {
+        Board candidates = leastFreeCells(all_.andNot(filled));
+        Choice best{-1, -1, INT_MAX};
+        fits.resize(mostCovers_);
+        int looked = 0;
+        for (int w = 0; w < Words && looked < cellsCompared; ++w)
+            for (uint64_t bits = candidates.words[w]; bits && looked < cellsCompared;
+                 bits &= bits - 1, ++looked) {
+                int bit = w * 64 + __builtin_ctzll(bits);
+                int count =
+                    covers_.listMissing(bit, typesLeft_, filled, best.fits, scratch_.data());
+                if (count < best.fits) best.bit = bit, best.fits = count, fits.swap(scratch_);
+                if (best.fits <= 1) return best;
+            }
         return best;
     }
 
@@ -347,13 +372,14 @@ template <int Words> class PocketCheck {
     std::vector<char> neverFilled_; // by size: no set of the shapes adds up to it
     std::vector<int> typeSize_;     // cells of each type
     uint64_t typesLeft_ = 0;        // bit t: type t (of the first 64) has a piece left
-    // With layOutByLowest: every placement by lowest cell then type, and where each cell's run
-    // of each type starts (types + 1 a cell).
+    // With layOutByLowest: every placement by lowest cell then type, and by every cell it
+    // covers then type.
     bool byLowest_ = false;
-    std::vector<Board> lowestMasks_;
-    std::vector<uint32_t> lowestStart_;
-    Board fixed_;               // covered at the search's start
-    std::vector<Board> bodies_; // by bit: the cells left from there on, or none
+    CellRuns<Words> lowest_, covers_;
+    size_t mostCovers_ = 0;             // placements covering one cell, at most
+    mutable std::vector<Move> scratch_; // tightestCell's list for the cell it looks at
+    Board fixed_;                       // covered at the search's start
+    std::vector<Board> bodies_;         // by bit: the cells left from there on, or none
     // A type's lists read straight from their arrays: the search looks them up at every node.
     struct ListView {
         const uint32_t* start = nullptr;
