@@ -22,7 +22,7 @@ endforeach()
 
 # The rooms' hint books, made from the level files by the game's own solver (a few seconds).
 # They are made again when the level files, the book's maker or its format change, not when
-# the solver alone does: any covering the solver finds will do.
+# the solver alone does: any covering of each class will do.
 add_executable(make_hintbook ${CMAKE_SOURCE_DIR}/tools/make_hintbook.cpp)
 target_link_libraries(make_hintbook PRIVATE pentacove_rules)
 set(stamp ${CMAKE_BINARY_DIR}/content_hintbooks.stamp)

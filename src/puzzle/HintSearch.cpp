@@ -209,13 +209,8 @@ struct HintQuestion::Search {
         spent += searchSetupNodes;
         known.reset();
         run.reset();
-        // The whole room's search lifts every shape out of the area: none stays.
-        std::vector<Shape> staying;
-        for (const ShapePlace& stays : room.inside)
-            if (stays.shape != lifted && lifted != wholeRoom)
-                staying.push_back(asShape(stays.cells));
         if (plan.roomFits) {
-            known = plan.roomFits->coveringWith(staying);
+            known = plan.roomFits->coveringWith(stayingShapes(lifted));
             return;
         }
         CoverOptions options;
@@ -223,6 +218,15 @@ struct HintQuestion::Search {
         options.deadEnds = plan.roomDeadEnds.get();
         options.placements = plan.roomPlacements.get();
         run = std::make_unique<CoverRun>(region, shapesOf(pieces), CoverMode::AnyCovering, options);
+    }
+
+    // The cells of the shapes that stay; the whole room's search lifts every one.
+    std::vector<Shape> stayingShapes(int lifted) const {
+        std::vector<Shape> staying;
+        if (lifted == wholeRoom) return staying;
+        for (const ShapePlace& stays : room.inside)
+            if (stays.shape != lifted) staying.push_back(asShape(stays.cells));
+        return staying;
     }
 
     void liftNext() {
@@ -269,9 +273,9 @@ struct HintQuestion::Search {
         std::vector<ShapePlace> covering;
         const std::vector<Shape>& places = known->pieces;
         std::vector<bool> used(places.size(), false);
-        for (const ShapePlace& stays : room.inside)
-            for (size_t i = 0; i < places.size() && stage != Stage::WholeRoom; ++i)
-                if (sameCells(asCells(places[i]), stays.cells)) used[i] = true;
+        for (const Shape& stays : stayingShapes(stage == Stage::WholeRoom ? wholeRoom : 0))
+            for (size_t i = 0; i < places.size(); ++i)
+                if (sameCells(asCells(places[i]), asCells(stays))) used[i] = true;
         for (const ShapePlace& piece : pieces) {
             Shape form = canonicalShape(asShape(piece.cells));
             for (size_t i = 0; i < places.size(); ++i)
@@ -315,7 +319,7 @@ struct HintQuestion::Search {
     static constexpr int wholeRoom = -1;
 
     // Each search started costs about this many nodes' work to start (its placements come
-    // from the room's cache, laid out once a visit).
+    // from the room's cache, laid out once a visit); a look in the book counts the same.
     static constexpr uint64_t searchSetupNodes = 25;
 
     HintPlan plan;

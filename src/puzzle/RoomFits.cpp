@@ -62,22 +62,11 @@ RoomFits::RoomFits(const Shape& area) {
         images_.push_back(forward);
         inverses_.push_back(back);
     }
-    if (images_.empty()) { // an empty area: the identity alone
-        CellMap identity(gridCells, -1);
-        images_.push_back(identity);
-        inverses_.push_back(identity);
-    }
 }
 
 int RoomFits::placeOf(const Shape& cells, const CellMap& map) const {
     auto found = placeIndex_.find(placeKey(cells, map));
     return found == placeIndex_.end() ? -1 : int(found->second);
-}
-
-bool RoomFits::fits(const Shape& cells) const {
-    for (const CellMap& map : images_)
-        if (placeOf(cells, map) >= 0) return true;
-    return false;
 }
 
 bool RoomFits::holds(size_t index, uint32_t place) const {

@@ -19,10 +19,8 @@ struct RoomCovering {
 class RoomFits {
   public:
     // For coverings of this area (its cells, in any order); its symmetries are the turns and
-    // mirrors that map it onto itself.
+    // mirrors that map it onto itself (the identity at least, first).
     explicit RoomFits(const Shape& area);
-    // Whether some covering puts a shape on exactly these cells.
-    bool fits(const Shape& cells) const;
     // A covering that puts a piece on each of these places, if there is one.
     std::optional<RoomCovering> coveringWith(const std::vector<Shape>& places) const;
     // Keeps a covering: each piece on cells of the area.

@@ -164,7 +164,7 @@ TEST(HintBook, TheBookHasACoveringWhereverTheSolverFindsOne) {
             bool covered =
                 solveCover(*areaLess(area, {place}), shapesBut(start, {id}), CoverMode::FirstOnly)
                     .solutions > 0;
-            EXPECT_EQ(fits.fits(place), covered) << "shape " << id;
+            EXPECT_EQ(fits.coveringWith({place}).has_value(), covered) << "shape " << id;
             missing += !covered;
         }
     }

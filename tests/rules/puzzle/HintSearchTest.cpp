@@ -292,6 +292,15 @@ bool sameCells(std::vector<GridCell> a, std::vector<GridCell> b) {
 }
 
 // The first place, line by line, where the shape fits inside the area in its own orientation.
+// The room as the run directory has it, and its hint book (none, said, when it is refused).
+std::shared_ptr<const RoomFits> readRoomAndBook(int room, BoardCells& start) {
+    readRoomLevel(room, start);
+    std::string error;
+    std::shared_ptr<const RoomFits> book = readHintBook(room, start, error);
+    EXPECT_TRUE(book) << "room " << room << ": " << error;
+    return book;
+}
+
 ShapePlace firstPlaceInArea(const BoardCells& board, int room, int id) {
     std::vector<GridCell> cells;
     int minX = boardColumns, minY = boardRows;
@@ -356,10 +365,8 @@ namespace {
 TEST(HintQuestion, TheRoomsBookChangesNoLiftAndSparesNodes) {
     const int room = 20;
     BoardCells start;
-    readRoomLevel(room, start);
-    std::string error;
-    std::shared_ptr<const RoomFits> book = readHintBook(room, start, error);
-    ASSERT_TRUE(book) << error;
+    std::shared_ptr<const RoomFits> book = readRoomAndBook(room, start);
+    ASSERT_TRUE(book);
     uint64_t searchedNodes = 0, readNodes = 0;
     int lifts = 0;
     for (int id = 1; id <= 12; ++id) {
@@ -377,7 +384,7 @@ TEST(HintQuestion, TheRoomsBookChangesNoLiftAndSparesNodes) {
             EXPECT_EQ(read.place.shape, searched.place.shape);
             ++lifts;
         } else {
-            EXPECT_TRUE(book->fits(asShapeCells(read.place.cells)));
+            EXPECT_TRUE(book->coveringWith({asShapeCells(read.place.cells)}));
         }
         searchedNodes += searched.searchNodes;
         readNodes += read.searchNodes;
@@ -395,10 +402,8 @@ namespace {
 TEST(HintQuestion, TheBookAnswersTheRoomsHardestBoardInOneFrame) {
     const int room = 36;
     BoardCells board;
-    readRoomLevel(room, board);
-    std::string error;
-    std::shared_ptr<const RoomFits> book = readHintBook(room, board, error);
-    ASSERT_TRUE(book) << error;
+    std::shared_ptr<const RoomFits> book = readRoomAndBook(room, board);
+    ASSERT_TRUE(book);
     PlayMemory memory;
     moveShape(board, memory, ShapePlace{2, {{8, 8}, {9, 8}, {10, 8}, {11, 8}, {12, 8}}});
     moveShape(board, memory, ShapePlace{13, {{6, 10}, {7, 10}, {6, 11}, {7, 11}}});
