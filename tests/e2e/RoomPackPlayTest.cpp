@@ -38,13 +38,16 @@ std::string roomText(const std::string& note, const std::vector<std::string>& ro
     return text;
 }
 
-// Room 2 of the pack cannot be played (a stray letter); rooms 1 and 3 are the game's rooms 1
-// and 4, so the select shows the labels "Room 1" and "Room 3".
+// Rooms 2 to 16 of the pack cannot be played (a stray letter); rooms 1 and 17 are the game's
+// rooms 10 and 11 (their books take some frames to make), so the select shows the labels "Room 1" and "Room 17". Room 17 of the game
+// has a fixed area; the pack's room 17 is framed like any other.
 std::shared_ptr<const RoomPack> testPack() {
     std::vector<std::string> broken = mapRows(2);
     broken[0][0] = 'Q';
-    std::string text = "pentacove rooms 1\ntitle: Test pack\n" + roomText("first", mapRows(1)) +
-                       roomText("broken", broken) + roomText("third", mapRows(4));
+    std::string text = "pentacove rooms 1\ntitle: Test pack\n" + roomText("first", mapRows(10));
+    for (int room = 2; room <= 16; ++room)
+        text += roomText("broken", broken);
+    text += roomText("seventeenth", mapRows(11));
     auto pack = std::make_shared<RoomPack>(parseRoomPack(text, "test.txt"));
     EXPECT_EQ(pack->playableRooms(), 2);
     return pack;
@@ -65,8 +68,10 @@ class PackPlayer {
             framesInState = 0;
             if (state == StageSelect) selectCursors.push_back(gameContext.packCursor);
             if (state == Game) planned = false;
+            if (state == Game) makingOnEntry.push_back(false);
             return;
         }
+        if (state == Game && packRoomBookMaking()) makingOnEntry.back() = true;
         if (++framesInState < 2) return;
         if (state == StageSelect && framesInState == 2)
             tap(frame, int(solved.size()) < roomsToPlay ? ButtonA : ButtonSelect);
@@ -78,6 +83,7 @@ class PackPlayer {
     }
 
     std::vector<int> solved, selectCursors;
+    std::vector<bool> makingOnEntry; // by visit: the room's hint book was being made
     bool hintAsked = false;
     Hint firstHint;
 
@@ -86,10 +92,12 @@ class PackPlayer {
         if (!planned) planned = puzzle.plan(gameContext.board, areaRoomNumber());
         if (!hintAsked) {
             hintAsked = true;
+            answersBefore = hintAnswers();
             return tap(frame, ButtonHint);
         }
-        if (hintThinking()) return;
-        if (hintAnswers() == 1 && firstHint.place.shape == 0) firstHint = shownHint();
+        if (hintThinking() || hintAnswers() == answersBefore) return;
+        if (hintAnswers() == answersBefore + 1 && firstHint.place.shape == 0)
+            firstHint = shownHint();
         const HandCursor& hand = gameContext.handCursor;
         int button = puzzle.nextButton(gameContext.board, hand.getColumn(), hand.getRow(),
                                        gameContext.shapeHeld);
@@ -101,7 +109,7 @@ class PackPlayer {
     }
 
     int roomsToPlay;
-    int lastState = -1, framesInState = 0;
+    int lastState = -1, framesInState = 0, answersBefore = 0;
     bool planned = false;
     PuzzleAutoplayer puzzle;
 };
@@ -119,18 +127,20 @@ TEST(RoomPackPlay, PackRoomsArePlayedThroughTheGamesScreensAndKeepTheirTimes) {
     std::shared_ptr<const RoomPack> pack = testPack();
     PackPlayer player(3);
     std::string output = playPack(player, pack);
-    // Rooms 1 and 3 (the labels 0 and 1), then room 1 again: the cursor went on to the next
+    // Rooms 1 and 17 (the labels 0 and 1), then room 1 again: the cursor went on to the next
     // label after each stage clear, and round to the first after the last.
-    EXPECT_EQ(player.solved, (std::vector<int>{1, 3, 1}));
+    EXPECT_EQ(player.solved, (std::vector<int>{1, 17, 1}));
     EXPECT_EQ(player.selectCursors, (std::vector<int>{0, 1, 0, 1}));
     EXPECT_EQ(gameContext.gameState, Quit);
     // No intro, story, walk or level file: the pack's rooms only.
     EXPECT_EQ(output.find("Return from Next stage"), std::string::npos);
     EXPECT_EQ(output.find("File load"), std::string::npos);
-    // The hint searched while the book was made said where a shape goes.
+    // The first visits made their rooms' books (the first hint was searched meanwhile and
+    // said where a shape goes); the second visit of room 1 read its book.
+    EXPECT_EQ(player.makingOnEntry, (std::vector<bool>{true, true, false}));
     EXPECT_EQ(player.firstHint.kind, HintKind::Place);
     EXPECT_NE(player.firstHint.place.shape, 0);
-    for (int number : {1, 3}) {
+    for (int number : {1, 17}) {
         const PackRoom& room = pack->rooms[size_t(number - 1)];
         BestTimes times = loadBestTimes(dir.path() + "/packrooms/" + packRoomKey(room) + ".times");
         EXPECT_TRUE(roomSolvedBefore(times, 1)) << number;
