@@ -60,13 +60,17 @@ void drawTimeLines(const TimeLines& lines) {
               plateTop + platePadding + lines.time->h);
 }
 
-// Both ways out silence the room: the game tune and the last effects on channels 0 and 1. A
-// pack's room goes back to the pack's room select, the next room under the cursor.
+// Both ways out silence the room: the game tune and the last effects on channels 0 and 1.
 void leaveStageClear(GameState next) {
     stopSounds();
     stopMusic();
-    gameContext.gameState = packInPlay() ? StageSelect : next;
-    if (packInPlay() && next == Story) gameContext.packCursor = nextPackLabel();
+    gameContext.gameState = next;
+}
+
+// A pack's room goes back to the pack's room select, on the next room or the same one.
+void leaveToPackSelect(bool nextRoom) {
+    leaveStageClear(StageSelect);
+    if (nextRoom) gameContext.packCursor = nextPackLabel();
 }
 
 struct ClearedRoom {
@@ -82,10 +86,20 @@ const ButtonRow<ClearedRoom> stageClearButtons[] = {
     volumeRow<ClearedRoom>(),
 };
 
+// A pack's room: both ways out lead to the pack's room select, Go on with the next room.
+const ButtonRow<ClearedRoom> packStageClearButtons[] = {
+    {{"Go on", chooseButtons, {ButtonY}}, [](ClearedRoom&, int) { leaveToPackSelect(true); }},
+    {{"Show the board", {ButtonB, ButtonL}, {ButtonR, ButtonX}},
+     [](ClearedRoom& room, int) { room.frameShown = !room.frameShown; }},
+    {{"Back to the room select", {ButtonSelect}, {}},
+     [](ClearedRoom&, int) { leaveToPackSelect(false); }},
+    volumeRow<ClearedRoom>(),
+};
+
 } // namespace
 
 std::vector<ButtonWords> stageClearButtonWords() {
-    return wordsOf(stageClearButtons);
+    return packInPlay() ? wordsOf(packStageClearButtons) : wordsOf(stageClearButtons);
 }
 
 void runStageClearScreen() {
@@ -98,7 +112,10 @@ void runStageClearScreen() {
     // back surface keeps it in between (blending the frame is most of a frame's cost).
     bool drawnWithFrame = false, drawn = false;
     while (gameContext.gameState == StageClear) {
-        pumpTable(stageClearButtons, room);
+        if (packInPlay())
+            pumpTable(packStageClearButtons, room);
+        else
+            pumpTable(stageClearButtons, room);
         if (!drawn || drawnWithFrame != frameShown) {
             // The clock is not sampled here: the time shown is the time the room took.
             blitImage(gameContext.roomBackground, nullptr, 0, 0);

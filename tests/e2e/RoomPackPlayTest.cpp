@@ -39,8 +39,8 @@ std::string roomText(const std::string& note, const std::vector<std::string>& ro
 }
 
 // Rooms 2 to 16 of the pack cannot be played (a stray letter); rooms 1 and 17 are the game's
-// rooms 10 and 11 (their books take some frames to make), so the select shows the labels "Room 1" and "Room 17". Room 17 of the game
-// has a fixed area; the pack's room 17 is framed like any other.
+// rooms 10 and 11 (their books take some frames to make), so the select shows the labels "Room 1"
+// and "Room 17". Room 17 of the game has a fixed area; the pack's room 17 is framed like any other.
 std::shared_ptr<const RoomPack> testPack() {
     std::vector<std::string> broken = mapRows(2);
     broken[0][0] = 'Q';
