@@ -5,6 +5,7 @@
 
 #include "app/ButtonTable.h"
 #include "app/GameContext.h"
+#include "app/RoomInPlay.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
 #include "desktop/files/BestTimes.h"
@@ -13,6 +14,14 @@
 #include "puzzle/Hud.h"
 
 namespace {
+
+// The label after the room just solved, or the first after the last.
+int nextPackLabel() {
+    std::vector<const PackRoom*> labels = packLabels();
+    for (size_t i = 0; i < labels.size(); ++i)
+        if (labels[i]->number == gameContext.roomNumber) return int((i + 1) % labels.size());
+    return 0;
+}
 
 constexpr int frameLeft = 36, frameTop = 109, frameHeight = 44;
 
@@ -58,6 +67,12 @@ void leaveStageClear(GameState next) {
     gameContext.gameState = next;
 }
 
+// A pack's room goes back to the pack's room select, on the next room or the same one.
+void leaveToPackSelect(bool nextRoom) {
+    leaveStageClear(StageSelect);
+    if (nextRoom) gameContext.packCursor = nextPackLabel();
+}
+
 struct ClearedRoom {
     bool frameShown = true;
 };
@@ -71,10 +86,20 @@ const ButtonRow<ClearedRoom> stageClearButtons[] = {
     volumeRow<ClearedRoom>(),
 };
 
+// A pack's room: both ways out lead to the pack's room select, Go on with the next room.
+const ButtonRow<ClearedRoom> packStageClearButtons[] = {
+    {{"Go on", chooseButtons, {ButtonY}}, [](ClearedRoom&, int) { leaveToPackSelect(true); }},
+    {{"Show the board", {ButtonB, ButtonL}, {ButtonR, ButtonX}},
+     [](ClearedRoom& room, int) { room.frameShown = !room.frameShown; }},
+    {{"Back to the room select", {ButtonSelect}, {}},
+     [](ClearedRoom&, int) { leaveToPackSelect(false); }},
+    volumeRow<ClearedRoom>(),
+};
+
 } // namespace
 
 std::vector<ButtonWords> stageClearButtonWords() {
-    return wordsOf(stageClearButtons);
+    return packInPlay() ? wordsOf(packStageClearButtons) : wordsOf(stageClearButtons);
 }
 
 void runStageClearScreen() {
@@ -87,7 +112,10 @@ void runStageClearScreen() {
     // back surface keeps it in between (blending the frame is most of a frame's cost).
     bool drawnWithFrame = false, drawn = false;
     while (gameContext.gameState == StageClear) {
-        pumpTable(stageClearButtons, room);
+        if (packInPlay())
+            pumpTable(packStageClearButtons, room);
+        else
+            pumpTable(stageClearButtons, room);
         if (!drawn || drawnWithFrame != frameShown) {
             // The clock is not sampled here: the time shown is the time the room took.
             blitImage(gameContext.roomBackground, nullptr, 0, 0);
