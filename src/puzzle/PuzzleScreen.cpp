@@ -1,5 +1,6 @@
 // The puzzle room on screen: buttons to actions (PuzzleState.h), their sounds, the clock,
 // hints, restarting, leaving and drawing.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "app/Screens.h"
 #include "desktop/files/BestTimes.h"
 #include "desktop/files/PlayerFiles.h"
+#include "desktop/files/Progress.h"
 #include "platform/Buttons.h"
 #include "platform/Clock.h"
 #include "platform/input/Pad.h"
@@ -115,6 +117,8 @@ void keepRoomTime() {
     int seconds = gameContext.roomClockTime - gameContext.roomStartTime;
     gameContext.lastSolve = keepSolveTime(playerDataFile("besttimes.txt"), gameContext.roomNumber,
                                           seconds, gameContext.roomHinted);
+    // Solved, the player has come to the next room's door.
+    noteRoomReached(playerDataFile("progress.txt"), std::min(gameContext.roomNumber + 1, 36));
 }
 
 } // namespace
@@ -127,6 +131,7 @@ void runPuzzleScreen() {
     enterRoom();
     SDL_Surface* background = loadImage("./graphics/roombackground.png");
     printf("Game Started 6\n");
+    noteRoomReached(playerDataFile("progress.txt"), gameContext.roomNumber);
     loadLevel();
     restartPuzzle(roomState());
     srand(static_cast<unsigned>(platformTime()));
