@@ -19,7 +19,8 @@ TEST(Continue, TheTitleEntersTheRoadAtTheFurthestRoom) {
         int sound;
         const char* said;
     } cases[] = {
-        {"no file", nullptr, Title, 3, SoundError, "pentacove: no room reached yet to go on from\n"},
+        {"no file", nullptr, Title, 3, SoundError,
+         "pentacove: no room reached yet to go on from\n"},
         {"damaged", "furthest room 99\n", Title, 3, SoundError, "no room reached yet"},
         {"room 1: the new game's road", "furthest room 1\n", Story, 0, SoundSelect, ""},
         {"room 12", "furthest room 12\n", Story, 11, SoundSelect, ""},
@@ -32,7 +33,8 @@ TEST(Continue, TheTitleEntersTheRoadAtTheFurthestRoom) {
         gameContext.roomNumber = 3;
         clearRequestedSounds();
         testing::internal::CaptureStderr();
-        runScreen(game, Title, runTitleScreen, ScriptedPad().tap(2, ButtonContinue).tap(6, ButtonSelect));
+        runScreen(game, Title, runTitleScreen,
+                  ScriptedPad().tap(2, ButtonContinue).tap(6, ButtonSelect));
         std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(gameContext.gameState == Quit ? Title : gameContext.gameState, c.state);
         EXPECT_EQ(gameContext.roomNumber, c.roomNumber);
@@ -53,7 +55,9 @@ TEST(Continue, AfterARestartLandsWhereThePlayerWas) {
     frame += 3;
     GridPlace place{0, 0};
     typeWord(first, frame, place, passwordTable[5]);
-    first.tap(frame + 20, ButtonStart).tap(frame + 120, ButtonSelect).tap(frame + 130, ButtonSelect);
+    first.tap(frame + 20, ButtonStart)
+        .tap(frame + 120, ButtonSelect)
+        .tap(frame + 130, ButtonSelect);
     bool played = false;
     WholeGameOptions options;
     options.frameLimit = 3000;
@@ -66,7 +70,11 @@ TEST(Continue, AfterARestartLandsWhereThePlayerWas) {
     options.watch = [&](int) {
         if (gameContext.gameState == NextStage && walkRoom < 0) walkRoom = gameContext.roomNumber;
     };
-    runWholeGame(ScriptedPad().tap(2, ButtonStart).tap(6, ButtonContinue).tap(20, ButtonSelect).tap(26, ButtonSelect),
+    runWholeGame(ScriptedPad()
+                     .tap(2, ButtonStart)
+                     .tap(6, ButtonContinue)
+                     .tap(20, ButtonSelect)
+                     .tap(26, ButtonSelect),
                  options);
     EXPECT_EQ(walkRoom, 4);
 }

@@ -44,7 +44,8 @@ int loadFurthestRoom(const std::string& path) {
     std::string text, damaged;
     readPlayerFile(path, text);
     int room = parseFurthestRoom(text, damaged);
-    if (!damaged.empty()) std::fprintf(stderr, "pentacove: %s: %s\n", path.c_str(), damaged.c_str());
+    if (!damaged.empty())
+        std::fprintf(stderr, "pentacove: %s: %s\n", path.c_str(), damaged.c_str());
     auto unsaved = unsavedRooms.find(path);
     return unsaved == unsavedRooms.end() ? room : std::max(room, unsaved->second);
 }
