@@ -1,5 +1,6 @@
 // The puzzle room on screen: buttons to actions (PuzzleState.h), their sounds, the clock,
 // hints, restarting, leaving and drawing.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,8 @@
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
 #include "desktop/files/BestTimes.h"
+#include "desktop/files/PlayerFiles.h"
+#include "desktop/files/Progress.h"
 #include "platform/Buttons.h"
 #include "platform/Clock.h"
 #include "platform/input/Pad.h"
@@ -111,12 +114,20 @@ void drawRoom(SDL_Surface* background) {
     gameContext.handCursor.draw();
 }
 
+// The furthest room of the 36 reached, for a continue from the title (a pack's rooms are not
+// on the road).
+void noteRoadRoom(int room) {
+    if (!packInPlay()) noteRoomReached(playerDataFile("progress.txt"), room);
+}
+
 // The time the stopped clock shows, kept when it is the room's best.
 void keepRoomTime() {
     int seconds = gameContext.roomClockTime - gameContext.roomStartTime;
     gameContext.lastSolve =
         keepSolveTime(roomTimesFile(), roomTimesRoom(), seconds, gameContext.roomHinted);
     gameContext.lastSolve.room = gameContext.roomNumber;
+    // Solved, the player has come to the next room's door.
+    noteRoadRoom(std::min(gameContext.roomNumber + 1, 36));
 }
 
 } // namespace
@@ -129,6 +140,7 @@ void runPuzzleScreen() {
     enterRoom();
     SDL_Surface* background = loadImage("./graphics/roombackground.png");
     printf("Game Started 6\n");
+    noteRoadRoom(gameContext.roomNumber);
     loadLevel();
     restartPuzzle(roomState());
     srand(static_cast<unsigned>(platformTime()));

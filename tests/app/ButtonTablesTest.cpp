@@ -2,6 +2,7 @@
 // row's words say (it leads where they say, or it changes what the screen shows or keeps).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -76,6 +77,7 @@ const std::map<std::string, int> promises = {
     {"title/Choose", Leaves},
     {"title/Quit the game", Quit},
     {"title/Move the picture", Stays},
+    {"title/Go on from the furthest room", Story},
     {"story/Next page", Stays},
     {"story/Skip the story", NextStage},
     {"story/Back to the title", Title},
@@ -180,6 +182,10 @@ std::vector<ButtonWords> rowsOf(int state) {
 
 std::vector<ScreenCase> screenCases() {
     auto room = [](int number) { return [number] { gameContext.roomNumber = number; }; };
+    auto title = [] {
+        std::ofstream("progress.txt") << "furthest room 9\n";
+        gameContext.roomNumber = 0;
+    };
     auto puzzleRoom = [] {
         writeLevelFile(smallRoomNumber,
                        {"", "", "", "", "", "", "", "", "          11", "          1"});
@@ -194,13 +200,7 @@ std::vector<ScreenCase> screenCases() {
         return 14;
     };
     return {
-        {"title",
-         Title,
-         runTitleScreen,
-         rowsOf(Title),
-         {after({}), after({ButtonDown})},
-         room(0),
-         6},
+        {"title", Title, runTitleScreen, rowsOf(Title), {after({}), after({ButtonDown})}, title, 6},
         {"story", Story, runStoryScreen, rowsOf(Story), {at(3)}, room(0), 6},
         {"password",
          Password,
