@@ -53,14 +53,29 @@ bool isRegularFile(const char* path) {
 }
 
 ReadOutcome readFileText(const char* path, std::string& text, int& error) {
+    bool tooLarge = false;
+    return readFileTextUpTo(path, std::string::npos, text, error, tooLarge);
+}
+
+ReadOutcome readFileTextUpTo(const char* path, size_t limit, std::string& text, int& error,
+                             bool& tooLarge) {
     text.clear();
+    tooLarge = false;
     OpenedFile opened = openFileToRead(path);
     error = opened.error;
     if (!opened.file) return opened.outcome;
     char buffer[4096];
     size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, opened.file)) > 0)
+    // One byte past the limit is enough to know the file is larger: the rest is never read.
+    while (!tooLarge && (got = fread(buffer, 1, sizeof buffer, opened.file)) > 0) {
         text.append(buffer, got);
+        tooLarge = text.size() > limit;
+    }
+    if (tooLarge) {
+        text.clear();
+        fclose(opened.file);
+        return ReadOutcome::Read;
+    }
     bool read = !ferror(opened.file);
     if (!read) error = errno;
     fclose(opened.file);

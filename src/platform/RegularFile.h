@@ -24,6 +24,11 @@ FILE* openRegularFile(const char* path);
 // Reads the whole of a regular file into `text` (empty unless Read); `error` as in OpenedFile.
 ReadOutcome readFileText(const char* path, std::string& text, int& error);
 
+// Reads at most `limit` bytes of a regular file into `text`, as readFileText does; `tooLarge`
+// says that the file holds more (then `text` is empty and the outcome Read).
+ReadOutcome readFileTextUpTo(const char* path, size_t limit, std::string& text, int& error,
+                             bool& tooLarge);
+
 // Reads the whole of a regular file into `text`; false (and `text` empty) for anything that
 // openRegularFile refuses or a read that fails.
 bool readRegularFile(const char* path, std::string& text);
