@@ -19,6 +19,7 @@
 #include "desktop/files/DataDirectory.h"
 #include "desktop/files/DesktopConfig.h"
 #include "desktop/files/PlayerFiles.h"
+#include "desktop/MakeRooms.h"
 #include "desktop/overlays/Overlays.h"
 #include "platform/RegularFile.h"
 #include "platform/Window.h"
@@ -106,6 +107,9 @@ int runWithDesktopConfig(const CommandLineOptions& options, StartOptions& start)
 } // namespace
 
 int launchGame(int argc, char** argv) {
+    // The room maker needs none of the game: no data, no player files, no window.
+    MakeRoomsCommand makeRooms = parseMakeRoomsCommand(argc, argv);
+    if (makeRooms.asked) return makeRoomsFromCommand(makeRooms);
     CommandLine line = parseCommandLine(argc, argv);
     if (line.action == CommandLineAction::Fail) return badCommandLine(line.error);
     if (line.action != CommandLineAction::Run) {

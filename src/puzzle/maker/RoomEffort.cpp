@@ -7,7 +7,8 @@
 namespace {
 
 constexpr int maxSide = 32;
-constexpr int maxArea = maxSide * maxSide;
+constexpr int maxArea = 383; // the grid's 320 cells and more
+using Sizes = std::bitset<maxArea + 1>;
 using Rows = std::array<uint32_t, maxSide>;
 
 struct Turn {
@@ -76,9 +77,9 @@ class EffortSearch {
   private:
     bool fits(const Turn& turn, int x, int y) const;
     void toggle(const Turn& turn, int x, int y);
-    bool leavesDeadPocket(const Turn& turn, int x, int y) const;
-    std::bitset<maxArea + 1> reachableSizes() const;
-    bool tryTurn(Kind& kind, const Turn& turn, int x, int y);
+    bool leavesDeadPocket(const Turn& turn, int x, int y, const Sizes& sizes) const;
+    Sizes reachableSizes() const;
+    bool tryTurn(Kind& kind, const Turn& turn, int x, int y, const Sizes& sizes);
 
     Rows empty_ = {};
     int width_ = 0, height_ = 0;
@@ -102,8 +103,8 @@ void EffortSearch::toggle(const Turn& turn, int x, int y) {
 }
 
 // The sizes some of the shapes left add up to.
-std::bitset<maxArea + 1> EffortSearch::reachableSizes() const {
-    std::bitset<maxArea + 1> sizes;
+Sizes EffortSearch::reachableSizes() const {
+    Sizes sizes;
     sizes[0] = true;
     for (const Kind& kind : kinds_)
         for (int count = 0; count < kind.left; ++count)
@@ -112,7 +113,7 @@ std::bitset<maxArea + 1> EffortSearch::reachableSizes() const {
 }
 
 // The empty cells next to the shape just put down, each pocket of them grown to its whole.
-bool EffortSearch::leavesDeadPocket(const Turn& turn, int x, int y) const {
+bool EffortSearch::leavesDeadPocket(const Turn& turn, int x, int y, const Sizes& sizes) const {
     Rows near = {};
     for (int row = 0; row < turn.height; ++row) {
         uint32_t bits = turn.rows[row] << x;
@@ -124,7 +125,6 @@ bool EffortSearch::leavesDeadPocket(const Turn& turn, int x, int y) const {
     int top = std::max(0, y - 1), bottom = std::min(height_ - 1, y + turn.height);
     for (int row = top; row <= bottom; ++row)
         near[row] &= empty_[row];
-    std::bitset<maxArea + 1> sizes = reachableSizes();
     for (int row = top; row <= bottom; ++row) {
         while (near[row]) {
             Rows pocket = {};
@@ -151,12 +151,13 @@ bool EffortSearch::leavesDeadPocket(const Turn& turn, int x, int y) const {
     return false;
 }
 
-bool EffortSearch::tryTurn(Kind& kind, const Turn& turn, int x, int y) {
+// `sizes`: what the shapes left add up to once this one is down.
+bool EffortSearch::tryTurn(Kind& kind, const Turn& turn, int x, int y, const Sizes& sizes) {
     if (!fits(turn, x, y)) return false;
     toggle(turn, x, y);
     --kind.left;
     ++nodes_;
-    bool done = !leavesDeadPocket(turn, x, y) && fill();
+    bool done = !leavesDeadPocket(turn, x, y, sizes) && fill();
     ++kind.left;
     toggle(turn, x, y);
     return done;
@@ -170,9 +171,12 @@ bool EffortSearch::fill() {
     int x = __builtin_ctz(empty_[y]);
     for (Kind& kind : kinds_) {
         if (kind.left == 0) continue;
+        --kind.left;
+        Sizes sizes = reachableSizes();
+        ++kind.left;
         for (const Turn& turn : kind.turns) {
             if (outOfBudget()) return false;
-            if (tryTurn(kind, turn, x - turn.anchor, y)) return true;
+            if (tryTurn(kind, turn, x - turn.anchor, y, sizes)) return true;
         }
     }
     return false;

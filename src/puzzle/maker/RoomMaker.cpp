@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int candidateTries = 16, candidatesKept = 3;
+constexpr int candidateTries = 16;
 constexpr int squareBlockId = 13;
 
 const char* numberWord(size_t n) {
@@ -138,8 +138,10 @@ bool better(const MadeRoom& a, const MadeRoom& b, int difficulty) {
                            : a.effort.bits256 < b.effort.bits256;
 }
 
-// Up to three candidates, fewer when one has the grade asked for.
+// Up to three candidates (two of many shapes, each graded in tens of milliseconds), fewer
+// when one has the grade asked for.
 MadeRoom makeFrom(const ShapeSet& set, int difficulty, Pcg32& random) {
+    int candidatesKept = set.shapes.size() > 8 ? 2 : 3;
     MadeRoom best;
     int made = 0;
     for (int attempt = 0; attempt < candidateTries && made < candidatesKept; ++attempt) {
