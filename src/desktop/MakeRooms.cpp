@@ -9,8 +9,7 @@
 
 int makeRoomsFromCommand(const MakeRoomsCommand& command) {
     if (!command.error.empty()) {
-        std::fprintf(stderr, "pentacove: %s\n%s", command.error.c_str(),
-                     makeRoomsUsage().c_str());
+        std::fprintf(stderr, "pentacove: %s\n%s", command.error.c_str(), makeRoomsUsage().c_str());
         return exitBadCommandLine;
     }
     MadePack pack = makeRoomPack(command.seed, command.difficulty, command.count);

@@ -11,8 +11,8 @@ constexpr char shapeChars[] = "123456789ABCD";
 constexpr int framePlaces = 12;
 
 struct Grid {
-    std::vector<std::string> rows = std::vector<std::string>(boardRows,
-                                                             std::string(boardColumns, '.'));
+    std::vector<std::string> rows =
+        std::vector<std::string>(boardRows, std::string(boardColumns, '.'));
     char at(int x, int y) const { return isInsideGrid(x, y) ? rows[size_t(y)][size_t(x)] : '.'; }
     void set(int x, int y, char c) { rows[size_t(y)][size_t(x)] = c; }
 };

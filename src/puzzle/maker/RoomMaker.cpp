@@ -15,9 +15,9 @@ constexpr int candidateTries = 16;
 constexpr int squareBlockId = 13;
 
 const char* numberWord(size_t n) {
-    static const char* const words[] = {"no",    "one",  "two", "three", "four",
-                                        "five",  "six",  "seven", "eight", "nine",
-                                        "ten",   "eleven", "twelve", "thirteen"};
+    static const char* const words[] = {"no",   "one",    "two",    "three",   "four",
+                                        "five", "six",    "seven",  "eight",   "nine",
+                                        "ten",  "eleven", "twelve", "thirteen"};
     return n < sizeof words / sizeof words[0] ? words[n] : "many";
 }
 
@@ -82,7 +82,8 @@ struct AreaChoice {
     bool covered = false; // grown from the shapes, so it has a covering already
 };
 
-// Easy rooms are mostly rectangles; hard ones mostly odd areas with notches and holes.
+// Easy rooms are mostly rectangles, hard ones mostly odd areas with notches and holes, the
+// hardest never a rectangle.
 AreaChoice areaFor(const std::vector<MadeShape>& shapes, int difficulty, Pcg32& random) {
     int cells = 0;
     std::vector<Shape> pieces;
@@ -90,12 +91,12 @@ AreaChoice areaFor(const std::vector<MadeShape>& shapes, int difficulty, Pcg32& 
         cells += int(shape.cells.size());
         pieces.push_back(shape.cells);
     }
-    if (int(random.below(4)) < (difficulty <= 2 ? 3 : difficulty == 3 ? 2 : 1)) {
+    if (int(random.below(4)) < (difficulty <= 2 ? 3 : 5 - difficulty)) {
         Shape box = rectangleArea(cells, random);
         if (!box.empty()) {
             Cell corner = box.back();
-            return {box, "a " + std::to_string(corner.x + 1) + "x" +
-                             std::to_string(corner.y + 1) + " rectangle"};
+            return {box, "a " + std::to_string(corner.x + 1) + "x" + std::to_string(corner.y + 1) +
+                             " rectangle"};
         }
     }
     bool withHole = random.below(4) < (difficulty >= 3 ? 2u : 1u);

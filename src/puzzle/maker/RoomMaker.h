@@ -23,7 +23,6 @@ struct MadeRoom {
 MadeRoom makeRoom(uint64_t seed, int difficulty, int index);
 
 // The same with the shapes given (ids 1..13 and cells), for comparing difficulties on one set.
-MadeRoom makeRoomOf(const std::vector<MadeShape>& shapes, uint64_t seed, int difficulty,
-                    int index);
+MadeRoom makeRoomOf(const std::vector<MadeShape>& shapes, uint64_t seed, int difficulty, int index);
 
 std::vector<MadeRoom> makeRooms(uint64_t seed, int difficulty, int count);

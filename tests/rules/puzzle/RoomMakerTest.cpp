@@ -45,7 +45,7 @@ TEST(RoomEffort, LogarithmIsIntegerAndExact) {
         uint64_t n;
         int log;
     };
-    const Case cases[] = {{1, 0},      {2, 256},      {3, 405},        {5, 594},
+    const Case cases[] = {{1, 0},       {2, 256},      {3, 405},           {5, 594},
                           {1000, 2551}, {16384, 3584}, {1ULL << 40, 10240}};
     for (const Case& c : cases)
         EXPECT_EQ(log2Times256(c.n), c.log) << c.n;
@@ -69,7 +69,8 @@ std::vector<EffortCase> effortCases() {
     fiveFour.push_back(tetrominoes()[0].shape);
     return {
         {"6x10 with the twelve", rectangleRegion(6, 10), twelve},
-        {"4x4 with four bars", rectangleRegion(4, 4),
+        {"4x4 with four bars",
+         rectangleRegion(4, 4),
          {shapeFromPicture("####"), shapeFromPicture("####"), shapeFromPicture("####"),
           shapeFromPicture("####")}},
         {"notched 3x5 with L shapes",
