@@ -33,4 +33,6 @@ void resetGameContext() {
     c.handCursor.show();
     c.roomHinted = false;
     c.lastSolve = SolveRecord{};
+    c.roomPack.reset();
+    c.packCursor = 0;
 }

@@ -5,11 +5,13 @@
 #include <SDL/SDL_ttf.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "desktop/files/BestTimes.h"
 #include "platform/input/Pad.h"
 #include "puzzle/Board.h"
 #include "puzzle/HandCursor.h"
+#include "puzzle/RoomPack.h"
 
 // The screen the state loop runs next.
 enum GameState : int32_t {
@@ -74,6 +76,11 @@ struct GameContext {
     // Best times: whether a hint was asked for in the room in play, and its solve.
     bool roomHinted = false;
     SolveRecord lastSolve;
+
+    // A room pack in play (--rooms): its rooms take the place of the 36 on the room select and
+    // in the puzzle room (roomNumber is then the pack room's number). Null: the 36 rooms.
+    std::shared_ptr<const RoomPack> roomPack;
+    int32_t packCursor = 0; // the label under the pack's room-select cursor as it opens
 };
 
 extern GameContext gameContext;

@@ -52,6 +52,9 @@ void applyOptions(const StartOptions& options) {
     forcePadMissing(options.padMissing);
     setScriptedInput(options.scriptedInput);
     setPauseOnFocusLoss(options.pauseOnFocusLoss);
+    gameContext.roomPack = options.roomPack;
+    gameContext.packCursor = 0;
+    if (options.roomPack) gameContext.gameState = StageSelect;
 }
 
 // Before the video mode is set: the window's scale when it is to fit the desktop, its icon.

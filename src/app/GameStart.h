@@ -1,10 +1,13 @@
 // Start-up and shut-down of the game, shared by the game (a replay too), the tests and the
 // benchmarks: one options struct says how this run differs from the desktop game.
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "platform/Window.h"
 #include "platform/input/Pad.h"
+
+struct RoomPack;
 
 // As windowScale: the largest whole scale whose window fits on the desktop (at least 1).
 constexpr int fitWindowScale = 0;
@@ -34,6 +37,9 @@ struct StartOptions {
     const char* windowIcon = nullptr;
     // Pause when the window loses focus (--no-pause-on-focus-loss turns it off).
     bool pauseOnFocusLoss = true;
+    // A proven room pack to play (--rooms): the game opens on its room select instead of the
+    // intro, and its rooms take the 36 rooms' place. Null: the 36 rooms.
+    std::shared_ptr<const RoomPack> roomPack;
 };
 
 // How far the start-up got; the shut-down releases exactly that much.

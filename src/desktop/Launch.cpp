@@ -24,6 +24,8 @@
 #include "platform/RegularFile.h"
 #include "platform/Window.h"
 #include "platform/input/ReplayFile.h"
+#include "puzzle/RoomPack.h"
+#include "puzzle/RoomPackCheck.h"
 
 namespace {
 std::string currentDirectory() {
@@ -83,6 +85,32 @@ bool startOptionsFrom(const CommandLineOptions& line, const std::string& startDi
 } // namespace
 
 namespace {
+// --check-rooms: the pack proven and counted, one line a room on standard output.
+int checkRooms(const std::string& path) {
+    PackProofOptions proof;
+    proof.countCoverings = true;
+    PackCheckReport report = checkRoomsReport(loadRoomPack(path, proof));
+    for (const std::string& line : report.lines)
+        printf("%s\n", line.c_str());
+    return report.status;
+}
+
+// --rooms: the pack proven before anything starts; its refusals on standard error. False when
+// no room of it can be played.
+bool loadPackToPlay(const std::string& path, StartOptions& start) {
+    auto pack = std::make_shared<RoomPack>(loadRoomPack(path));
+    for (const std::string& refusal : pack->refusals())
+        fprintf(stderr, "pentacove: %s\n", refusal.c_str());
+    if (pack->playableRooms() == 0) {
+        fprintf(stderr, "pentacove: %s: no room to play\n", path.c_str());
+        return false;
+    }
+    start.roomPack = pack;
+    return true;
+}
+} // namespace
+
+namespace {
 DesktopConfig desktop;
 
 void saveDesktop() {
@@ -119,7 +147,10 @@ int launchGame(int argc, char** argv) {
     }
     const CommandLineOptions& options = line.options;
     std::string startDir = currentDirectory();
+    if (!options.checkRoomsFile.empty()) return checkRooms(options.checkRoomsFile);
     StartOptions start;
+    if (!options.roomsFile.empty() && !loadPackToPlay(options.roomsFile, start))
+        return packUnplayable;
     if (!startOptionsFrom(options, startDir, start))
         return badCommandLine("cannot read the replay file '" + options.replayFile + "'");
     DataSearch search{absoluteFrom(startDir, options.dataDir),

@@ -7,10 +7,10 @@
 #include "app/AudioIds.h"
 #include "app/ButtonTable.h"
 #include "app/GameContext.h"
+#include "app/RoomInPlay.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
 #include "desktop/files/BestTimes.h"
-#include "desktop/files/PlayerFiles.h"
 #include "platform/Buttons.h"
 #include "platform/Clock.h"
 #include "platform/input/Pad.h"
@@ -25,7 +25,7 @@ namespace {
 // The room's state as the pure actions take it, from where the game keeps it.
 PuzzleState roomState() {
     return {gameContext.board, gameContext.handCursor.place, gameContext.shapeHeld,
-            gameContext.roomNumber};
+            areaRoomNumber()};
 }
 
 // The screen's part of every action: its sound, and the stage clear once the room is solved.
@@ -53,9 +53,10 @@ void pickUpOrPutDown() {
     notePickUpAction(before);
 }
 
+// A pack's rooms are left for the pack's room select: the pack has no title screen.
 void leaveToTitle() {
     stopMusic();
-    gameContext.gameState = Title;
+    gameContext.gameState = packInPlay() ? StageSelect : Title;
 }
 
 using Room = NoScreenState;
@@ -113,8 +114,9 @@ void drawRoom(SDL_Surface* background) {
 // The time the stopped clock shows, kept when it is the room's best.
 void keepRoomTime() {
     int seconds = gameContext.roomClockTime - gameContext.roomStartTime;
-    gameContext.lastSolve = keepSolveTime(playerDataFile("besttimes.txt"), gameContext.roomNumber,
-                                          seconds, gameContext.roomHinted);
+    gameContext.lastSolve =
+        keepSolveTime(roomTimesFile(), roomTimesRoom(), seconds, gameContext.roomHinted);
+    gameContext.lastSolve.room = gameContext.roomNumber;
 }
 
 } // namespace

@@ -125,8 +125,8 @@ RoomPack parseRoomPack(const std::string& bytes, const std::string& fileName,
         return pack;
     }
     if (lines.empty() || lines[0].text != packFirstLine) {
-        pack.notAPack = at(1) + "not a room pack: the first line must be '" +
-                        std::string(packFirstLine) + "'";
+        pack.notAPack =
+            at(1) + "not a room pack: the first line must be '" + std::string(packFirstLine) + "'";
         return pack;
     }
     size_t i = readHeader(lines, pack);

@@ -10,9 +10,10 @@
 #include "puzzle/Board.h"
 
 constexpr int packRoomsMost = 36;
-constexpr int packTitleMost = 30;       // characters, not bytes
-constexpr size_t packFileMost = 262144; // bytes: 36 rooms take about 13 KiB
-extern const char* const packFirstLine; // "pentacove rooms 1"
+constexpr int packTitleMost = 30;         // characters, not bytes
+constexpr size_t packFileMost = 262144;   // bytes: 36 rooms take about 13 KiB
+constexpr size_t packShapeBlocksMost = 7; // a hint book names a shape's place by 7 cells
+extern const char* const packFirstLine;   // "pentacove rooms 1"
 
 // How hard the proof looks: the first covering, and (when counting) all of them up to the
 // area's turns and mirrors. The budgets are the room checker's.

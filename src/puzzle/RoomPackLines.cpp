@@ -11,12 +11,16 @@ constexpr char mapChars[] = "#:.123456789ABCD";
 // The length of the UTF-8 sequence that starts at bytes[i], 0 when it is not one.
 size_t sequenceLength(const std::string& bytes, size_t i) {
     unsigned char lead = static_cast<unsigned char>(bytes[i]);
-    size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3 : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+    size_t length = lead < 0x80                   ? 1
+                    : lead >= 0xC2 && lead < 0xE0 ? 2
+                    : lead >= 0xE0 && lead < 0xF0 ? 3
+                    : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                  : 0;
     if (length == 0 || i + length > bytes.size()) return 0;
     for (size_t k = 1; k < length; ++k)
         if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return 0;
     unsigned char second = static_cast<unsigned char>(length > 1 ? bytes[i + 1] : 0);
-    if (lead == 0xE0 && second < 0xA0) return 0; // overlong
+    if (lead == 0xE0 && second < 0xA0) return 0;  // overlong
     if (lead == 0xED && second >= 0xA0) return 0; // a surrogate
     if (lead == 0xF0 && second < 0x90) return 0;  // overlong
     if (lead == 0xF4 && second >= 0x90) return 0; // beyond U+10FFFF

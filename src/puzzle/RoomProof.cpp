@@ -70,6 +70,14 @@ bool checkShapes(PackRoom& room, const std::map<int, Shape>& shapes, const Shape
     size_t blocks = 0;
     for (const auto& [id, cells] : shapes) {
         blocks += cells.size();
+        if (cells.size() > packShapeBlocksMost) {
+            Cell first = cells.front();
+            refuseRoom(room, room.noteLine + 1 + first.y, first.x + 1,
+                       std::string("shape ") + idChars[id - 1] + " has " +
+                           std::to_string(cells.size()) + " blocks, a shape at most " +
+                           std::to_string(packShapeBlocksMost));
+            return false;
+        }
         int pieces = pieceCount(cells);
         if (pieces > 1) {
             Cell first = cells.front();
@@ -94,8 +102,7 @@ bool checkShapes(PackRoom& room, const std::map<int, Shape>& shapes, const Shape
 
 // The covering laid on a copy of the board, the shapes lifted from their places, must pass the
 // game's own solved test, and the board without it must not.
-bool passesSolvedTest(const PackRoom& room, const std::vector<int>& ids,
-                      const CoverResult& found) {
+bool passesSolvedTest(const PackRoom& room, const std::vector<int>& ids, const CoverResult& found) {
     BoardCells solved;
     std::memcpy(solved, room.board, sizeof(BoardCells));
     for (int x = 0; x < boardColumns; ++x)
@@ -129,8 +136,7 @@ void solveRoom(PackRoom& room, const std::map<int, Shape>& shapes, const Shape& 
     }
     room.playable = true;
     if (!options.countCoverings) return;
-    CoverResult count =
-        solveCover(area, pieces, CoverMode::CountUpToSymmetry, options.countNodes);
+    CoverResult count = solveCover(area, pieces, CoverMode::CountUpToSymmetry, options.countNodes);
     room.coverings = count.solutions;
     room.countComplete = count.complete;
 }

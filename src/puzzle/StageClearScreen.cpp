@@ -5,6 +5,7 @@
 
 #include "app/ButtonTable.h"
 #include "app/GameContext.h"
+#include "app/RoomInPlay.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
 #include "desktop/files/BestTimes.h"
@@ -13,6 +14,14 @@
 #include "puzzle/Hud.h"
 
 namespace {
+
+// The label after the room just solved, or the first after the last.
+int nextPackLabel() {
+    std::vector<const PackRoom*> labels = packLabels();
+    for (size_t i = 0; i < labels.size(); ++i)
+        if (labels[i]->number == gameContext.roomNumber) return int((i + 1) % labels.size());
+    return 0;
+}
 
 constexpr int frameLeft = 36, frameTop = 109, frameHeight = 44;
 
@@ -51,11 +60,13 @@ void drawTimeLines(const TimeLines& lines) {
               plateTop + platePadding + lines.time->h);
 }
 
-// Both ways out silence the room: the game tune and the last effects on channels 0 and 1.
+// Both ways out silence the room: the game tune and the last effects on channels 0 and 1. A
+// pack's room goes back to the pack's room select, the next room under the cursor.
 void leaveStageClear(GameState next) {
     stopSounds();
     stopMusic();
-    gameContext.gameState = next;
+    gameContext.gameState = packInPlay() ? StageSelect : next;
+    if (packInPlay() && next == Story) gameContext.packCursor = nextPackLabel();
 }
 
 struct ClearedRoom {

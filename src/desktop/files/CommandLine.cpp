@@ -21,7 +21,9 @@ enum OptionId {
     Replay,
     NoPauseOnFocusLoss,
     WriteControls,
-    Force
+    Force,
+    Rooms,
+    CheckRooms
 };
 
 const option longOptions[] = {
@@ -36,6 +38,8 @@ const option longOptions[] = {
     {"no-pause-on-focus-loss", no_argument, nullptr, NoPauseOnFocusLoss},
     {"write-controls", no_argument, nullptr, WriteControls},
     {"force", no_argument, nullptr, Force},
+    {"rooms", required_argument, nullptr, Rooms},
+    {"check-rooms", required_argument, nullptr, CheckRooms},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -113,6 +117,10 @@ bool applyOption(int id, const char* value, CommandLine& line) {
     case Force:
         o.force = true;
         break;
+    case Rooms:
+        return setPath(value, o.roomsFile);
+    case CheckRooms:
+        return setPath(value, o.checkRoomsFile);
     }
     return true;
 }
@@ -153,6 +161,9 @@ std::string usageText() {
            "  --write-controls          write the current controls to controls.cfg in the\n"
            "                            config directory and exit\n"
            "  --force                   with --write-controls: overwrite an existing one\n"
+           "  --rooms FILE              play the rooms of the room pack FILE\n"
+           "  --check-rooms FILE        prove every room of the room pack FILE and exit\n"
+           "                            (status 0: all playable, 1: some, 2: none)\n"
            "  -h, --help                show this help and exit\n"
            "  --version                 show the version and exit\n";
 }

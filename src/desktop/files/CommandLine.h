@@ -13,6 +13,8 @@ struct CommandLineOptions {
     bool noPauseOnFocusLoss = false;
     bool writeControls = false;
     bool force = false;
+    std::string roomsFile;      // --rooms: play this room pack instead of the 36 rooms
+    std::string checkRoomsFile; // --check-rooms: prove this room pack and exit
 };
 
 enum class CommandLineAction { Run, ShowHelp, ShowVersion, Fail };

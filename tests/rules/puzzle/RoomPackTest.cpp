@@ -17,12 +17,10 @@ namespace {
 // Three shapes of three blocks around a 3x3 box: an L, an L and a bar. The note is line 4, map
 // row y is line 5 + y.
 const std::vector<std::string> goodRoom = {
-    "....................", "....................", ".........2..........",
-    "........22..........", "....................", ".......#####........",
-    ".....1.#:::#.3......", "....11.#:::#.3......", ".......#:::#.3......",
-    ".......#####........", "....................", "....................",
-    "....................", "....................", "....................",
-    "...................."};
+    "....................", "....................", ".........2..........", "........22..........",
+    "....................", ".......#####........", ".....1.#:::#.3......", "....11.#:::#.3......",
+    ".......#:::#.3......", ".......#####........", "....................", "....................",
+    "....................", "....................", "....................", "...................."};
 
 const char* header = "pentacove rooms 1\ntitle: Test pack\nauthor: Tester\n";
 
@@ -75,8 +73,8 @@ class BadRoomTest : public testing::TestWithParam<BadRoomCase> {};
 
 // Each bad room sits between two good ones, which still play.
 TEST_P(BadRoomTest, IsRefusedWithPlaceAndReasonWhileTheOthersPlay) {
-    std::string text = std::string(header) + roomText(GetParam().rows) + roomText(goodRoom) +
-                       roomText(goodRoom);
+    std::string text =
+        std::string(header) + roomText(GetParam().rows) + roomText(goodRoom) + roomText(goodRoom);
     RoomPack pack = parseRoomPack(text, "t.txt");
     ASSERT_TRUE(pack.isPack()) << pack.notAPack;
     EXPECT_EQ(pack.refusals(), std::vector<std::string>{GetParam().refusal});
@@ -104,8 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "t.txt: room 1 (a small box) line 5 column 1: '\xc3\xa9' is not a cell"},
         BadRoomCase{"a short line", edited({{3, "........22........."}}),
                     "t.txt: room 1 (a small box) line 8: the line has 19 characters, not 20"},
-        BadRoomCase{"a long line", edited({{3, "........22.........."
-                                               "."}}),
+        BadRoomCase{"a long line",
+                    edited({{3, "........22.........."
+                                "."}}),
                     "t.txt: room 1 (a small box) line 8: the line has 21 characters, not 20"},
         BadRoomCase{"a shape one block short of the area", edited({{2, "...................."}}),
                     "t.txt: room 1 (a small box): the area has 9 cells, the shapes 8 blocks"},
@@ -115,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRoomCase{"'.' where the game counts area", edited({{7, "....11.#:.:#.3......"}}),
                     "t.txt: room 1 (a small box) line 12 column 10: '.' inside the frame: the "
                     "game wants this cell filled, write ':'"},
-        BadRoomCase{"a shape laid in the area", edited({{7, "....11.#:3:#.3......"},
-                                                       {8, ".......#:::#........"}}),
+        BadRoomCase{"a shape laid in the area",
+                    edited({{7, "....11.#:3:#.3......"}, {8, ".......#:::#........"}}),
                     "t.txt: room 1 (a small box) line 12 column 10: shape 3 starts inside the "
                     "frame"},
         BadRoomCase{"no frame at all",
@@ -168,8 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadPackCase{"no title", "pentacove rooms 1\nauthor: x\n" + roomText(goodRoom),
                     "t.txt: line 2: the pack has no 'title:' line"},
         BadPackCase{"a title too long",
-                    "pentacove rooms 1\ntitle: " + std::string(31, 'x') + "\n" +
-                        roomText(goodRoom),
+                    "pentacove rooms 1\ntitle: " + std::string(31, 'x') + "\n" + roomText(goodRoom),
                     "t.txt: line 2: the title has 31 characters, at most 30"},
         BadPackCase{"a stray header line", "pentacove rooms 1\ntitle: x\nrooms: 3\n",
                     "t.txt: line 3: 'rooms: 3' is not a title:, author: or a room's ';' note "
