@@ -33,4 +33,15 @@ add_custom_command(OUTPUT ${stamp}
   DEPENDS ${CMAKE_BINARY_DIR}/content_levels.stamp make_hintbook
   COMMENT "Making the rooms' hint books")
 list(APPEND CONTENT_STAMPS ${stamp})
+# The two room packs the game ships, made by the room maker (about a second). They depend on
+# the maker and on the pack's text and proof, so a change to either makes them again.
+add_executable(make_roompacks ${CMAKE_SOURCE_DIR}/tools/make_roompacks.cpp)
+target_link_libraries(make_roompacks PRIVATE pentacove_rules)
+set(stamp ${CMAKE_BINARY_DIR}/content_roompacks.stamp)
+add_custom_command(OUTPUT ${stamp}
+  COMMAND make_roompacks ${RUN_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+  DEPENDS make_roompacks
+  COMMENT "Making the shipped room packs")
+list(APPEND CONTENT_STAMPS ${stamp})
 add_custom_target(content ALL DEPENDS ${CONTENT_STAMPS})

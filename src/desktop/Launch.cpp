@@ -14,6 +14,7 @@
 #include "app/GameContext.h"
 #include "app/GameMain.h"
 #include "app/ScreenButtons.h"
+#include "desktop/MakeRooms.h"
 #include "desktop/files/CommandLine.h"
 #include "desktop/files/ControlsFile.h"
 #include "desktop/files/DataDirectory.h"
@@ -134,6 +135,9 @@ int runWithDesktopConfig(const CommandLineOptions& options, StartOptions& start)
 } // namespace
 
 int launchGame(int argc, char** argv) {
+    // The room maker needs none of the game: no data, no player files, no window.
+    MakeRoomsCommand makeRooms = parseMakeRoomsCommand(argc, argv);
+    if (makeRooms.asked) return makeRoomsFromCommand(makeRooms);
     CommandLine line = parseCommandLine(argc, argv);
     if (line.action == CommandLineAction::Fail) return badCommandLine(line.error);
     if (line.action != CommandLineAction::Run) {

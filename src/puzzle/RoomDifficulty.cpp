@@ -1,7 +1,8 @@
 // The difficulty of a pack room: the one place where the room generator's grade is asked.
 #include "puzzle/RoomDifficulty.h"
 
-std::string packRoomDifficultyText(const PackRoom&) {
-    // No grade yet: the generator's measure answers here once it is built.
-    return "-";
+#include "puzzle/maker/MadePack.h"
+
+std::string packRoomDifficultyText(const PackRoom& room) {
+    return std::to_string(boardGrade(room.board, packAreaRoomNumber));
 }
