@@ -7,6 +7,7 @@
 
 #include "app/AudioIds.h"
 #include "app/ButtonTable.h"
+#include "app/DailyRoomPlay.h"
 #include "app/GameContext.h"
 #include "app/ScreenOps.h"
 #include "desktop/files/PlayerFiles.h"
@@ -52,6 +53,18 @@ void continueFromFurthestRoom() {
     gameContext.gameState = Story;
 }
 
+// The desktop's D: today's room, made on the spot, straight into the puzzle room.
+void playTodaysRoom() {
+    int today = todayDayNumber();
+    if (!openDailyRoom(today, today)) {
+        playSound(SoundError);
+        return;
+    }
+    playSound(SoundSelect);
+    stopMusic();
+    gameContext.gameState = Game;
+}
+
 struct TitleMenu {
     TitleSelector cursor;
     bool adjustingScreen = false;
@@ -67,6 +80,7 @@ const ButtonRow<TitleMenu> titleButtons[] = {
     volumeRow<TitleMenu>(),
     {{"Go on from the furthest room", {ButtonContinue}, {}},
      [](TitleMenu&, int) { continueFromFurthestRoom(); }},
+    {{"Today's room", {ButtonDaily}, {}}, [](TitleMenu&, int) { playTodaysRoom(); }},
 };
 
 // With button 10 held, each release of a direction moves the picture on the display (for the

@@ -7,6 +7,7 @@
 
 #include "app/AudioIds.h"
 #include "app/ButtonTable.h"
+#include "app/DailyRoomPlay.h"
 #include "app/GameContext.h"
 #include "app/RoomInPlay.h"
 #include "app/ScreenOps.h"
@@ -56,9 +57,15 @@ void pickUpOrPutDown() {
     notePickUpAction(before);
 }
 
-// A pack's rooms are left for the pack's room select: the pack has no title screen.
+// A pack's rooms are left for the pack's room select: the pack has no title screen. Today's
+// room is left for the title.
 void leaveToTitle() {
     stopMusic();
+    if (dailyInPlay()) {
+        closeDailyRoom();
+        gameContext.gameState = Title;
+        return;
+    }
     gameContext.gameState = packInPlay() ? StageSelect : Title;
 }
 
@@ -123,6 +130,10 @@ void noteRoadRoom(int room) {
 // The time the stopped clock shows, kept when it is the room's best.
 void keepRoomTime() {
     int seconds = gameContext.roomClockTime - gameContext.roomStartTime;
+    if (dailyInPlay()) {
+        keepDailyTime(seconds, gameContext.roomHinted);
+        return;
+    }
     gameContext.lastSolve =
         keepSolveTime(roomTimesFile(), roomTimesRoom(), seconds, gameContext.roomHinted);
     gameContext.lastSolve.room = gameContext.roomNumber;
