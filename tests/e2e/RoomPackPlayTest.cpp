@@ -3,6 +3,7 @@
 // the cursor, ticks for the solved rooms, best times and a hint book kept per room.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -80,6 +81,9 @@ class PackPlayer {
             tap(frame, ButtonA);
         }
         if (state == Game) playRoom(frame);
+        if (state == Game && framesInState == 3)
+            takeShot("pack-room" + std::to_string(gameContext.roomNumber));
+        if (state == StageClear && framesInState == 2) takeShot("pack-clear");
     }
 
     std::vector<int> solved, selectCursors;
@@ -102,6 +106,12 @@ class PackPlayer {
         int button = puzzle.nextButton(gameContext.board, hand.getColumn(), hand.getRow(),
                                        gameContext.shapeHeld);
         if (button >= 0) tap(frame, button);
+    }
+
+    // The pictures, for a look (PENTACOVE_SHOTS names a folder to keep them in).
+    void takeShot(const std::string& name) {
+        if (const char* dir = std::getenv("PENTACOVE_SHOTS"))
+            savePng(gameContext.backSurface, std::string(dir) + "/" + name + ".png");
     }
 
     void tap(int frame, int button) {

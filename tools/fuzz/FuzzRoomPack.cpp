@@ -9,8 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > packFileMost) return 0; // loadRoomPack refuses a larger file unread
     PackProofOptions options;
     options.findNodes = 20000; // a fuzzed room's search stops early, refused as undecided
-    RoomPack pack = parseRoomPack(std::string(reinterpret_cast<const char*>(data), size),
-                                  "fuzz.txt", options);
+    RoomPack pack =
+        parseRoomPack(std::string(reinterpret_cast<const char*>(data), size), "fuzz.txt", options);
     if (pack.rooms.size() > size_t(packRoomsMost) + 1) __builtin_trap();
     size_t refused = pack.isPack() ? 0 : 1;
     for (const PackRoom& room : pack.rooms) {
