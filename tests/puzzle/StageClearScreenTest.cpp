@@ -8,6 +8,7 @@
 #include "desktop/files/BestTimes.h"
 #include "desktop/files/PlayerFiles.h"
 #include "platform/Clock.h"
+#include "puzzle/RoomPack.h"
 
 namespace {
 
@@ -43,6 +44,31 @@ TEST_F(StageClearScreen, WaysOutStopTheMusicAndTheChannels) {
         EXPECT_FALSE(Mix_Playing(1)) << "button " << c.button;
         EXPECT_TRUE(Mix_Playing(2)) << "button " << c.button; // only channels 0 and 1 stop
         Mix_HaltChannel(-1);
+    }
+}
+
+// A pack's room: Go on leads to the pack's room select on the next label (round to the first
+// after the last), Select to the same label; never the story or the title.
+TEST_F(StageClearScreen, PackRoomsGoBackToThePacksRoomSelect) {
+    std::string room = "; r\n";
+    for (const char* row : {".....#####..........", ".....#:::#....1.....", ".....#####....1.....",
+                            "..............1....."})
+        room += std::string(row) + "\n";
+    for (int line = 4; line < boardRows; ++line)
+        room += std::string(boardColumns, '.') + "\n";
+    auto pack = std::make_shared<RoomPack>(
+        parseRoomPack("pentacove rooms 1\ntitle: t\n" + room + room + room, "t.txt"));
+    ASSERT_EQ(pack->playableRooms(), 3) << pack->refusals().front();
+    gameContext.roomPack = pack;
+    const struct {
+        int room, button, cursor;
+    } cases[] = {{1, ButtonA, 1}, {3, ButtonStart, 0}, {2, ButtonSelect, 7}};
+    for (const auto& c : cases) {
+        gameContext.roomNumber = c.room;
+        gameContext.packCursor = 7;
+        runScreen(StageClear, runStageClearScreen, ScriptedPad().tap(2, c.button));
+        EXPECT_EQ(gameContext.gameState, StageSelect) << c.room;
+        EXPECT_EQ(gameContext.packCursor, c.cursor) << c.room;
     }
 }
 
