@@ -43,9 +43,9 @@ TEST(CheckRooms, PrintsEachRoomAndExitsByHowManyPlay) {
         int status;
     } cases[] = {
         {"all playable", header + roomText(1, "a") + "\n" + roomText(2, "b"),
-         "room 1 ok: 1 coverings, difficulty -\nroom 2 ok: 2 coverings, difficulty -\n", 0},
+         "room 1 ok: 1 coverings, difficulty 1\nroom 2 ok: 2 coverings, difficulty 1\n", 0},
         {"one refused", header + roomText(1, "a") + shortRoom,
-         "room 1 ok: 1 coverings, difficulty -\n"
+         "room 1 ok: 1 coverings, difficulty 1\n"
          "room 2 (The long hall) line 20: the room has 1 map lines, not 16\n",
          1},
         {"none playable", header + shortRoom,

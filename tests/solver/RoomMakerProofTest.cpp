@@ -53,9 +53,9 @@ std::vector<int> shippedEfforts() {
                 if (isAreaCell(board, number, x, y)) area.push_back(Cell{x, y});
                 if (board[boardLayer][x][y] > 0) shapes[board[boardLayer][x][y]].push_back({x, y});
             }
-        shapes.erase(std::remove_if(shapes.begin(), shapes.end(),
-                                    [](const Shape& s) { return s.empty(); }),
-                     shapes.end());
+        shapes.erase(
+            std::remove_if(shapes.begin(), shapes.end(), [](const Shape& s) { return s.empty(); }),
+            shapes.end());
         efforts.push_back(measureEffort(area, shapes).bits256);
         EXPECT_EQ(boardGrade(board, number), gradeOfEffort(efforts.back())) << path;
     }
@@ -67,7 +67,8 @@ std::vector<double> ranksOf(const std::vector<int>& values) {
     std::vector<size_t> order(values.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return values[a] < values[b]; });
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return values[a] < values[b]; });
     std::vector<double> ranks(values.size());
     for (size_t start = 0; start < order.size();) {
         size_t end = start;
@@ -128,8 +129,8 @@ TEST(RoomMakerProof, HardRoomsOfTheSameShapesTakeMoreTrialAndHaveFewerCoverings)
         std::printf("seed %llu: difficulty 1 %s, effort %d/256 bits, %llu coverings; "
                     "difficulty 5 %s, effort %d/256 bits, %llu coverings\n",
                     (unsigned long long)seed, easy.note.c_str(), easy.effort.bits256,
-                    (unsigned long long)easyCount.solutions, hard.note.c_str(),
-                    hard.effort.bits256, (unsigned long long)hardCount.solutions);
+                    (unsigned long long)easyCount.solutions, hard.note.c_str(), hard.effort.bits256,
+                    (unsigned long long)hardCount.solutions);
         EXPECT_GT(hard.effort.bits256, easy.effort.bits256) << "seed " << seed;
         easyTotal += easyCount.solutions;
         hardTotal += hardCount.solutions;
