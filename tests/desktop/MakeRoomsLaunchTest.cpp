@@ -27,7 +27,7 @@ int launch(std::vector<std::string> words, std::string& output) {
 TEST(MakeRoomsLaunch, WritesTheSamePackEachTimeAndItChecksWhole) {
     TempRunDir dir;
     std::string output;
-    const std::vector<std::string> make = {"--make-rooms", "made.txt", "--count", "4",
+    const std::vector<std::string> make = {"--make-rooms", "made.txt", "--count",      "4",
                                            "--seed",       "77",       "--difficulty", "2"};
     ASSERT_EQ(launch(make, output), 0);
     EXPECT_EQ(output, ""); // its one line goes to standard error
@@ -51,10 +51,10 @@ TEST(MakeRoomsLaunch, WritesTheSamePackEachTimeAndItChecksWhole) {
 TEST(MakeRoomsLaunch, ABadCommandWritesNothing) {
     TempRunDir dir;
     std::string output;
-    EXPECT_EQ(launch({"--make-rooms", "made.txt", "--count", "40", "--seed", "1",
-                      "--difficulty", "2"},
-                     output),
-              2);
+    EXPECT_EQ(
+        launch({"--make-rooms", "made.txt", "--count", "40", "--seed", "1", "--difficulty", "2"},
+               output),
+        2);
     EXPECT_FALSE(dir.exists("made.txt"));
     EXPECT_EQ(launch({"--make-rooms", "made.txt", "--count", "1", "--seed", "1"}, output), 2);
     EXPECT_FALSE(dir.exists("made.txt"));
