@@ -138,6 +138,8 @@ int launchGame(int argc, char** argv) {
     // The room maker needs none of the game: no data, no player files, no window.
     MakeRoomsCommand makeRooms = parseMakeRoomsCommand(argc, argv);
     if (makeRooms.asked) return makeRoomsFromCommand(makeRooms);
+    DailyMapCommand dailyMap = parseDailyMapCommand(argc, argv);
+    if (dailyMap.asked) return printDailyMap(dailyMap);
     CommandLine line = parseCommandLine(argc, argv);
     if (line.action == CommandLineAction::Fail) return badCommandLine(line.error);
     if (line.action != CommandLineAction::Run) {
