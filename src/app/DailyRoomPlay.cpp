@@ -45,7 +45,7 @@ void keepDailyTime(int seconds, bool hinted) {
     DailySolve solve{gameContext.dailyDay, gameContext.dailyOpenedOn, seconds, hinted};
     const DailyResult& result = gameContext.lastDaily =
         keepDailySolve(playerDataFile("daily.txt"), solve);
-    gameContext.lastSolve = {gameContext.roomNumber, storableTime(seconds), hinted,
-                             {result.newBest, result.best}};
+    gameContext.lastSolve = {
+        gameContext.roomNumber, storableTime(seconds), hinted, {result.newBest, result.best}};
     std::fprintf(stderr, "%s\n", result.line.c_str());
 }

@@ -81,7 +81,8 @@ bool startOptionsFrom(const CommandLineOptions& line, const std::string& startDi
     if (line.daily) {
         CalendarDate date;
         start.dailyOpenedOn = todayDayNumber();
-        start.dailyDay = parseDate(line.dailyDate, date) ? dayNumberOf(date) : start.dailyOpenedOn;
+        start.dailyDay =
+            parseCalendarDate(line.dailyDate, date) ? dayNumberOf(date) : start.dailyOpenedOn;
     }
     if (line.replayFile.empty()) return true;
     std::string replay = absoluteFrom(startDir, line.replayFile);
@@ -145,6 +146,8 @@ int launchGame(int argc, char** argv) {
     // The room maker needs none of the game: no data, no player files, no window.
     MakeRoomsCommand makeRooms = parseMakeRoomsCommand(argc, argv);
     if (makeRooms.asked) return makeRoomsFromCommand(makeRooms);
+    DailyMapCommand dailyMap = parseDailyMapCommand(argc, argv);
+    if (dailyMap.asked) return printDailyMap(dailyMap);
     CommandLine line = parseCommandLine(argc, argv);
     if (line.action == CommandLineAction::Fail) return badCommandLine(line.error);
     if (line.action != CommandLineAction::Run) {

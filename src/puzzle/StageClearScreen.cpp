@@ -41,9 +41,10 @@ struct TimeLines {
 std::vector<std::string> dailyLines(const SolveRecord& solve) {
     const std::string& line = gameContext.lastDaily.line;
     size_t colon = line.find(": ");
-    std::string best = solve.result.newBest ? "A new best for the day!"
-                                            : (solve.hinted ? "Day's best (hints) " : "Day's best ") +
-                                                  shortClockText(solve.result.best);
+    std::string best = solve.result.newBest
+                           ? "A new best for the day!"
+                           : (solve.hinted ? "Day's best (hints) " : "Day's best ") +
+                                 shortClockText(solve.result.best);
     if (colon == std::string::npos) return {line, best};
     return {line.substr(0, colon + 1), line.substr(colon + 2), best};
 }

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "app/AudioIds.h"
+#include "app/DailyRoomPlay.h"
 #include "app/ScreenButtons.h"
 #include "app/Screens.h"
 #include "platform/Buttons.h"
@@ -78,6 +79,7 @@ const std::map<std::string, int> promises = {
     {"title/Quit the game", Quit},
     {"title/Move the picture", Stays},
     {"title/Go on from the furthest room", Story},
+    {"title/Today's room", Game},
     {"story/Next page", Stays},
     {"story/Skip the story", NextStage},
     {"story/Back to the title", Title},
@@ -116,6 +118,7 @@ class ButtonTables : public testing::Test {
     // frames after. A held row's button is held while Right is tapped.
     Outcome run(const ScreenCase& screen, const Place& place, int button, bool held) {
         gameContext.volume = 64;
+        closeDailyRoom(); // a title's D may have left today's room in play
         if (screen.prepare) screen.prepare();
         ScriptedPad pad;
         int frame = place(pad);

@@ -18,7 +18,7 @@ namespace {
 // The local wall-clock second of a date and time.
 time_t localSecond(const char* date, int hour, int minute, int second) {
     CalendarDate day;
-    EXPECT_TRUE(parseDate(date, day));
+    EXPECT_TRUE(parseCalendarDate(date, day));
     struct tm local {};
     local.tm_year = day.year - 1900;
     local.tm_mon = day.month - 1;
@@ -32,7 +32,7 @@ time_t localSecond(const char* date, int hour, int minute, int second) {
 
 int dayOf(const char* date) {
     CalendarDate day;
-    EXPECT_TRUE(parseDate(date, day));
+    EXPECT_TRUE(parseCalendarDate(date, day));
     return dayNumberOf(day);
 }
 
@@ -50,15 +50,15 @@ class DailyPlayer {
             if (lastState == StageClear) leftClearFor = state;
             lastState = state;
             framesInState = 0;
-            if (state == Game) {
-                planned = false;
-                if (wait) suspendFakeClock(uint32_t(wait) * 1000);
-            }
+            if (state == Game) planned = false;
             return;
         }
         if (++framesInState < 2) return;
+        // The room's clock has started by its second frame.
+        if (state == Game && framesInState == 2 && wait) suspendFakeClock(uint32_t(wait) * 1000);
         if (state == Intro && framesInState == 2) tap(frame, ButtonA);
-        if (state == Title && framesInState == 3) tap(frame, roomsSolved ? ButtonSelect : ButtonDaily);
+        if (state == Title && framesInState == 3)
+            tap(frame, roomsSolved ? ButtonSelect : ButtonDaily);
         if (state == StageClear && framesInState == 2) {
             ++roomsSolved;
             plate = gameContext.lastDaily.line;
@@ -105,8 +105,8 @@ TEST(DailyRoomPlay, DayAfterDayTheStreakGrowsBreaksAndIgnoresPastDays) {
         {"a past day", "2027-01-07", 9, 0, 0, "2027-01-06", 0, "Pentacove 2027-01-06: 0:"},
         {"after a missed day", "2027-01-07", 9, 30, 0, nullptr, 0, "Pentacove 2027-01-07: 0:"},
     };
-    const char* endings[] = {", no hints, streak 1", ", no hints, streak 2", ", no hints, a past day",
-                             ", no hints, streak 1"};
+    const char* endings[] = {", no hints, streak 1", ", no hints, streak 2",
+                             ", no hints, a past day", ", no hints, streak 1"};
     for (size_t i = 0; i < std::size(runs); ++i) {
         const DayRun& run = runs[i];
         SCOPED_TRACE(run.name);

@@ -43,13 +43,13 @@ int weekdayOf(int dayNumber) {
     return weekday < 0 ? weekday + 7 : weekday;
 }
 
-bool parseDate(const std::string& text, CalendarDate& date) {
+bool parseCalendarDate(const std::string& text, CalendarDate& date) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
     for (size_t i = 0; i < text.size(); ++i)
         if (i != 4 && i != 7 && (text[i] < '0' || text[i] > '9')) return false;
     CalendarDate read{std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)),
                       std::stoi(text.substr(8, 2))};
-    if (read.year < 1970 || read.month < 1 || read.month > 12 || read.day < 1 ||
+    if (read.year < 1 || read.month < 1 || read.month > 12 || read.day < 1 ||
         read.day > daysInMonth(read.year, read.month))
         return false;
     date = read;

@@ -15,8 +15,8 @@ CalendarDate dateOfDayNumber(int dayNumber);
 // 0 for Monday up to 6 for Sunday.
 int weekdayOf(int dayNumber);
 
-// Exactly "YYYY-MM-DD" with a day that exists, years 1970 to 9999; false for anything else.
-bool parseDate(const std::string& text, CalendarDate& date);
+// Exactly "YYYY-MM-DD" with a day that exists, years 1 to 9999; false for anything else.
+bool parseCalendarDate(const std::string& text, CalendarDate& date);
 std::string dateText(const CalendarDate& date);
 
 // The player's local date at the wall-clock second `seconds`.

@@ -130,7 +130,7 @@ bool applyOption(int id, const char* value, CommandLine& line) {
         o.daily = true;
         CalendarDate date;
         o.dailyDate = value ? value : "";
-        return !value || parseDate(value, date);
+        return !value || parseCalendarDate(value, date);
     }
     }
     return true;
@@ -179,6 +179,10 @@ std::string usageText() {
            "  --rooms FILE              play the rooms of the room pack FILE\n"
            "  --check-rooms FILE        prove every room of the room pack FILE and exit\n"
            "                            (status 0: all playable, 1: some, 2: none)\n"
+           "  --make-rooms FILE --count N --seed S --difficulty D\n"
+           "                            write a room pack of N made rooms (1 to 36), each\n"
+           "                            proven, from the seed S at difficulty D (1 to 5)\n"
+           "  --daily-map YYYY-MM-DD    print that day's room as a room pack and exit\n"
            "  --daily [YYYY-MM-DD]      play today's room (or that day's room)\n"
            "  -h, --help                show this help and exit\n"
            "  --version                 show the version and exit\n";

@@ -37,7 +37,7 @@ std::string readLine(const std::string& line, DailyTimes& times) {
         return "not \"day YYYY-MM-DD best HH:MM:SS hinted HH:MM:SS on-its-day yes|no\"";
     if (words >> extra) return "more than one day's times";
     CalendarDate calendar;
-    if (!parseDate(date, calendar)) return "no date " + date;
+    if (!parseCalendarDate(date, calendar)) return "no date " + date;
     DayBest entry;
     if (!readClock(bestTime, entry.hintFree) || !readClock(hintedTime, entry.hinted))
         return "a time is not HH:MM:SS";

@@ -90,36 +90,95 @@ bool placeShape(Box& box, const Shape& shape, bool first, Pcg32& random) {
 
 } // namespace
 
-Shape rectangleArea(int cells, Pcg32& random) {
-    std::vector<std::pair<int, int>> sides;
-    for (int height = shortestSide; height <= tallestArea; ++height)
+Shape rectangleArea(int cells, int squarest, Pcg32& random) {
+    std::vector<std::pair<int, int>> sides; // the squarest first
+    for (int height = tallestArea; height >= shortestSide; --height)
         if (cells % height == 0 && cells / height >= height && cells / height <= widestArea + 1)
             sides.push_back({cells / height, height});
     if (sides.empty()) return {};
-    auto [width, height] = sides[random.below(uint32_t(sides.size()))];
+    size_t choices = std::min(sides.size(), size_t(std::max(1, squarest)));
+    auto [width, height] = sides[random.below(uint32_t(choices))];
     if (random.below(2) && width <= tallestArea) std::swap(width, height);
     return rectangleRegion(width, height);
 }
 
-Shape grownArea(const std::vector<Shape>& shapes, int slack, bool withHole, Pcg32& random) {
-    int cells = slack;
-    for (const Shape& shape : shapes)
-        cells += int(shape.size());
-    Box box = boxFor(cells + (withHole ? 2 : 0), random);
-    if (box.width == 0) return {};
-    if (withHole) makeHole(box, random);
+namespace {
+
+// The free cells of the box that no path of free cells joins to its edge: pockets inside the
+// area, which the frame fills as stray holes of a cell or two.
+int pocketCells(const Box& box) {
+    std::vector<char> reached(box.cells.size(), 0);
+    std::vector<Cell> todo;
+    for (int y = 0; y < box.height; ++y)
+        for (int x = 0; x < box.width; ++x)
+            if (box.get(x, y) == 0 &&
+                (x == 0 || y == 0 || x == box.width - 1 || y == box.height - 1)) {
+                reached[size_t(y * box.width + x)] = 1;
+                todo.push_back(Cell{x, y});
+            }
+    while (!todo.empty()) {
+        Cell cell = todo.back();
+        todo.pop_back();
+        for (Cell next : {Cell{cell.x + 1, cell.y}, Cell{cell.x - 1, cell.y},
+                          Cell{cell.x, cell.y + 1}, Cell{cell.x, cell.y - 1}}) {
+            if (box.get(next.x, next.y) != 0) continue;
+            char& seen = reached[size_t(next.y * box.width + next.x)];
+            if (!seen) todo.push_back(next);
+            seen = 1;
+        }
+    }
+    int pockets = 0;
+    for (int y = 0; y < box.height; ++y)
+        for (int x = 0; x < box.width; ++x)
+            if (box.get(x, y) == 0 && !reached[size_t(y * box.width + x)]) ++pockets;
+    return pockets;
+}
+
+// One packing of the shapes in an order drawn at random; false when one did not go in.
+bool packShapes(Box& box, const std::vector<Shape>& shapes, Pcg32& random) {
     std::vector<size_t> order(shapes.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     random.shuffle(order);
     bool first = true;
     for (size_t index : order) {
-        if (!placeShape(box, shapes[index], first, random)) return {};
+        if (!placeShape(box, shapes[index], first, random)) return false;
         first = false;
     }
+    return true;
+}
+
+constexpr int packingsCompared = 3, packingTries = 8;
+
+} // namespace
+
+Shape grownArea(const std::vector<Shape>& shapes, int slack, bool withHole, Pcg32& random) {
+    int cells = slack + (withHole ? 2 : 0);
+    for (const Shape& shape : shapes)
+        cells += int(shape.size());
+    // A few packings, the one with the fewest stray pockets kept: the holes are the planned one
+    // and the notches open to the outside. A packing that did not go in tries a larger box.
+    Box best{0, 0, {}};
+    int bestPockets = 0, packed = 0;
+    for (int attempt = 0; attempt < packingTries && packed < packingsCompared; ++attempt) {
+        if (best.width != 0 && bestPockets == 0) break;
+        Box box = boxFor(cells, random);
+        if (box.width == 0) break;
+        if (withHole) makeHole(box, random);
+        if (!packShapes(box, shapes, random)) {
+            cells += 2;
+            continue;
+        }
+        ++packed;
+        int pockets = pocketCells(box);
+        if (best.width == 0 || pockets < bestPockets) {
+            best = box;
+            bestPockets = pockets;
+        }
+    }
     Shape area;
-    for (int y = 0; y < box.height; ++y)
-        for (int x = 0; x < box.width; ++x)
-            if (box.get(x, y) == 1) area.push_back(Cell{x, y});
+    for (int y = 0; y < best.height; ++y)
+        for (int x = 0; x < best.width; ++x)
+            if (best.get(x, y) == 1) area.push_back(Cell{x, y});
     return area;
 }

@@ -189,6 +189,16 @@ Shape readingOf(const Shape& area, int symmetry) {
     return normalizeShape(cells);
 }
 
+// Whether the rows of a reading are the room's shorter side (or as long as its columns).
+bool alongShortSide(const Shape& cells) {
+    int width = 0, height = 0;
+    for (const Cell& cell : cells) {
+        width = std::max(width, cell.x + 1);
+        height = std::max(height, cell.y + 1);
+    }
+    return width <= height;
+}
+
 bool fitsTheSearch(const Shape& cells) {
     for (const Cell& cell : cells)
         if (cell.x >= maxSide || cell.y >= maxSide) return false;
@@ -217,6 +227,7 @@ int log2Times256(uint64_t n) {
 
 bool firstReadingCovers(const Shape& area, const std::vector<Shape>& shapes, uint64_t budget) {
     Shape cells = readingOf(area, 0);
+    if (!alongShortSide(cells)) cells = readingOf(area, 1);
     if (!fitsTheSearch(cells)) return false;
     EffortSearch search(cells, kindsOf(shapes), budget);
     return search.fill();

@@ -12,9 +12,10 @@
 constexpr uint64_t effortNodeBudget = 1 << 14;
 
 // The search, read from each corner of the room along its rows or its columns (the eight
-// symmetries of the square): it fills the first empty cell in reading order, trying the
-// shapes left, biggest first, each in its turns, and takes a shape back as soon as it leaves
-// a pocket of empty cells that the shapes left cannot make up. A node is one shape put down.
+// symmetries of the square): it fills the first
+// empty cell in reading order, trying the shapes left, biggest first, each in its turns, and takes
+// a shape back as soon as it leaves a pocket of empty cells that the shapes left cannot make up. A
+// node is one shape put down.
 struct RoomEffort {
     std::array<uint64_t, 8> nodes = {}; // per reading, at most the budget
     bool complete = true;               // false when a reading ran out of budget
@@ -26,8 +27,8 @@ struct RoomEffort {
 RoomEffort measureEffort(const Shape& area, const std::vector<Shape>& shapes,
                          uint64_t budget = effortNodeBudget);
 
-// Whether the first reading (the room as it lies, along its rows) finds a covering within the
-// budget: a quick test that a room has one, cheaper than the whole measure.
+// Whether one reading (the room as it lies or turned a quarter, along its shorter side) finds
+// a covering within the budget: a quick test that a room has one, cheaper than the measure.
 bool firstReadingCovers(const Shape& area, const std::vector<Shape>& shapes,
                         uint64_t budget = effortNodeBudget);
 

@@ -92,7 +92,7 @@ AreaChoice areaFor(const std::vector<MadeShape>& shapes, int difficulty, Pcg32& 
         pieces.push_back(shape.cells);
     }
     if (int(random.below(4)) < (difficulty <= 2 ? 3 : 5 - difficulty)) {
-        Shape box = rectangleArea(cells, random);
+        Shape box = rectangleArea(cells, difficulty <= 2 ? 1 : difficulty == 3 ? 2 : 3, random);
         if (!box.empty()) {
             Cell corner = box.back();
             return {box, "a " + std::to_string(corner.x + 1) + "x" + std::to_string(corner.y + 1) +

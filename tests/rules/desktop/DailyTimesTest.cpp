@@ -8,7 +8,7 @@
 namespace {
 int day(const char* text) {
     CalendarDate date;
-    EXPECT_TRUE(parseDate(text, date)) << text;
+    EXPECT_TRUE(parseCalendarDate(text, date)) << text;
     return dayNumberOf(date);
 }
 
@@ -24,12 +24,12 @@ TEST(CalendarDate, DatesReadAsTheCalendarHasThem) {
         {"2100-03-01", true, 47541, 0}, {"2026-02-29", false, 0, 0},
         {"2100-02-29", false, 0, 0},    {"2027-13-01", false, 0, 0},
         {"2027-1-03", false, 0, 0},     {"2027-01-03x", false, 0, 0},
-        {"1969-12-31", false, 0, 0},    {"20a7-01-03", false, 0, 0},
+        {"0000-12-31", false, 0, 0},    {"20a7-01-03", false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         CalendarDate date;
-        ASSERT_EQ(parseDate(c.text, date), c.valid);
+        ASSERT_EQ(parseCalendarDate(c.text, date), c.valid);
         if (!c.valid) continue;
         EXPECT_EQ(dayNumberOf(date), c.dayNumber);
         EXPECT_EQ(weekdayOf(c.dayNumber), c.weekday);
@@ -42,7 +42,7 @@ TEST(CalendarDate, EveryDayNumberComesBackFromItsDate) {
         CalendarDate date = dateOfDayNumber(number);
         ASSERT_EQ(dayNumberOf(date), number);
         CalendarDate read;
-        ASSERT_TRUE(parseDate(dateText(date), read)) << dateText(date);
+        ASSERT_TRUE(parseCalendarDate(dateText(date), read)) << dateText(date);
     }
 }
 
