@@ -87,9 +87,13 @@ template <int Words> class PocketCheck {
     // to 64 types; false with more.
     bool layOutByLowest(bool byEveryCell) {
         if (types_ > 64) return false;
+        // Placements that wall off a dead corner are dropped, except in a box three cells
+        // across or fewer, where the search sees the cell such a placement leaves for less
+        // than it costs to look for them (the 3x20: 7% of its time, no fewer nodes).
+        bool dropWalls = !byEveryCell && problem_.stride > 3;
         lowest_.layOut(problem_.bitCount, types_, [&](int bit, int t, auto add) {
             for (const Board& mask : placementsAt(bit, t))
-                if (!mask.intersects(blocked_) && (byEveryCell || !walledOff(mask))) add(mask);
+                if (!mask.intersects(blocked_) && !(dropWalls && walledOff(mask))) add(mask);
         });
         if (byEveryCell) {
             covers_.layOutCovers(lowest_, problem_.bitCount, types_);
@@ -255,8 +259,8 @@ template <int Words> class PocketCheck {
     static constexpr int cellGoodEnough = 5;
     // Rounds a corner walled off by one placement is grown for as the placements are laid out:
     // corners of a few cells are the ones that occur, larger ones cost more to find than they
-    // save.
-    static constexpr int cornerRounds = 4;
+    // save (4 rounds: 6x10 200,812 nodes; 2: 201,206; 1: 202,710; none: 204,158).
+    static constexpr int cornerRounds = 2;
 
     // The empty cells with the fewest empty neighbours (counted on bit planes).
     Board leastFreeCells(const Board& empty) const {
