@@ -50,6 +50,7 @@ template <int Words> struct FormPlacements {
     void layOut(const CoverProblem& problem, const std::vector<Shape>& orientations,
                 const Board& blocked, bool byEveryCell) {
         std::vector<Board> placed;
+        placed.reserve(orientations.size() * size_t(problem.bitCount));
         for (const Shape& shape : orientations)
             listPlaces(problem, shape, blocked, placed);
         lowest.build(problem.bitCount, placed,
