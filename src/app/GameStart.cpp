@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/Assets.h"
+#include "app/ButtonPump.h"
 #include "app/GameContext.h"
 #include "app/Settings.h"
 #include "app/TextCache.h"
@@ -16,6 +17,7 @@
 #include "platform/Clock.h"
 #include "platform/DisplayLoss.h"
 #include "platform/Frame.h"
+#include "platform/KeyMap.h"
 #include "platform/RegularFile.h"
 #include "platform/VideoQuery.h"
 #include "platform/WindowIcon.h"
@@ -52,6 +54,9 @@ void applyOptions(const StartOptions& options) {
     forcePadMissing(options.padMissing);
     setScriptedInput(options.scriptedInput);
     setPauseOnFocusLoss(options.pauseOnFocusLoss);
+    setHandheldScreen(options.handheldWidth, options.handheldHeight);
+    setHandheldQuit(options.handheldWidth != 0);
+    useHandheldPadNames(options.handheldWidth != 0);
 }
 
 // Before the video mode is set: the window's scale when it is to fit the desktop, its icon.

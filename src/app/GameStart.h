@@ -34,6 +34,10 @@ struct StartOptions {
     const char* windowIcon = nullptr;
     // Pause when the window loses focus (--no-pause-on-focus-loss turns it off).
     bool pauseOnFocusLoss = true;
+    // On a handheld, its screen's size (0 on a desktop): the whole screen at the largest whole
+    // scale, the device's button names in the help, Select and Start held to quit.
+    int handheldWidth = 0;
+    int handheldHeight = 0;
 };
 
 // How far the start-up got; the shut-down releases exactly that much.
