@@ -4,11 +4,11 @@
 // Told each frame whether both buttons are down; says yes once, on the frame the pair has
 // been held for `frames` frames without a break.
 class ComboHold {
-public:
+  public:
     explicit ComboHold(int frames) : needed(frames) {}
     bool step(bool bothHeld);
 
-private:
+  private:
     int needed;
     int held = 0;
 };

@@ -67,11 +67,15 @@ SDL_Surface* setHandheldMode() {
     HandheldLayout layout =
         handheldLayout(handheldWidth, handheldHeight, logicalWidth, logicalHeight);
     setenv("SDL12COMPAT_WINDOW_SCALING", std::to_string(layout.scale).c_str(), 1);
+    // A window the size of the screen, not SDL's fullscreen: on KMS/DRM every window is the
+    // whole screen anyway, and on X without a window manager (the port's test) a fullscreen
+    // request would leave the window at its first size and show only a corner of the picture.
     fullscreen = true;
-    window = SDL_SetVideoMode(layout.windowWidth, layout.windowHeight, logicalBits,
-                              SDL_SWSURFACE | SDL_FULLSCREEN);
+    window = SDL_SetVideoMode(layout.windowWidth, layout.windowHeight, logicalBits, SDL_SWSURFACE);
     pictureTop = layout.pictureY;
     if (!window || (window->w == logicalWidth && window->h == logicalHeight)) return window;
+    // The borders are never drawn again: black once, from the first frame on.
+    SDL_FillRect(window, nullptr, 0);
     const SDL_PixelFormat* format = window->format;
     Uint8* corner = static_cast<Uint8*>(window->pixels) + layout.pictureY * window->pitch +
                     layout.pictureX * format->BytesPerPixel;

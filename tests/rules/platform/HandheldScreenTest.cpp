@@ -10,14 +10,14 @@ TEST(HandheldScreen, ThePictureTakesTheLargestWholeScaleCentred) {
     const struct {
         int width, height, scale, windowWidth, windowHeight, x, y;
     } cases[] = {
-        {640, 480, 2, 320, 240, 0, 0},    // the screen every port must run on: all of it
-        {720, 720, 2, 360, 360, 20, 60},  // square: 2x with borders, never 2.25x
-        {480, 320, 1, 480, 320, 80, 40},  // smaller: 1x in the middle, never 1.33x
-        {1280, 720, 3, 426, 240, 53, 0},  // a wide television over HDMI
-        {854, 480, 2, 427, 240, 53, 0},   // an odd width: the extra column is border
-        {320, 240, 1, 320, 240, 0, 0},    // the console's own screen
-        {240, 160, 1, 320, 240, 0, 0},    // too small: the picture alone, clipped by SDL
-        {0, 0, 1, 320, 240, 0, 0},        // unknown
+        {640, 480, 2, 320, 240, 0, 0},   // the screen every port must run on: all of it
+        {720, 720, 2, 360, 360, 20, 60}, // square: 2x with borders, never 2.25x
+        {480, 320, 1, 480, 320, 80, 40}, // smaller: 1x in the middle, never 1.33x
+        {1280, 720, 3, 426, 240, 53, 0}, // a wide television over HDMI
+        {854, 480, 2, 427, 240, 53, 0},  // an odd width: the extra column is border
+        {320, 240, 1, 320, 240, 0, 0},   // the console's own screen
+        {240, 160, 1, 320, 240, 0, 0},   // too small: the picture alone, clipped by SDL
+        {0, 0, 1, 320, 240, 0, 0},       // unknown
     };
     for (auto c : cases) {
         HandheldLayout layout = handheldLayout(c.width, c.height, 320, 240);
@@ -34,12 +34,11 @@ TEST(HandheldScreen, TheLaunchersSizeIsReadOrRefused) {
         const char* text;
         bool read;
         int width, height;
-    } cases[] = {{"640x480", true, 640, 480}, {"720x720", true, 720, 720},
-                 {"480x320", true, 480, 320}, {"640", false, 1, 1},
-                 {"640x", false, 1, 1},       {"x480", false, 1, 1},
-                 {"640x480x", false, 1, 1},   {"0x480", false, 1, 1},
-                 {"-640x480", false, 1, 1},   {"99999x480", false, 1, 1},
-                 {"", false, 1, 1},           {nullptr, false, 1, 1}};
+    } cases[] = {
+        {"640x480", true, 640, 480}, {"720x720", true, 720, 720}, {"480x320", true, 480, 320},
+        {"640", false, 1, 1},        {"640x", false, 1, 1},       {"x480", false, 1, 1},
+        {"640x480x", false, 1, 1},   {"0x480", false, 1, 1},      {"-640x480", false, 1, 1},
+        {"99999x480", false, 1, 1},  {"", false, 1, 1},           {nullptr, false, 1, 1}};
     for (auto c : cases) {
         int width = 1, height = 1;
         EXPECT_EQ(parseScreenSize(c.text, width, height), c.read) << (c.text ? c.text : "null");
