@@ -16,8 +16,8 @@ Uint16 videoPixel(int x, int y) {
 TEST(Handheld, ThePictureSitsInTheMiddleOfTheScreenWithBlackBorders) {
     const struct {
         int screenWidth, screenHeight, windowWidth, windowHeight, x, y;
-    } cases[] = {{640, 480, 320, 240, 0, 0}, {720, 720, 360, 360, 20, 60},
-                 {480, 320, 480, 320, 80, 40}};
+    } cases[] = {
+        {640, 480, 320, 240, 0, 0}, {720, 720, 360, 360, 20, 60}, {480, 320, 480, 320, 80, 40}};
     for (auto c : cases) {
         SCOPED_TRACE(std::to_string(c.screenWidth) + "x" + std::to_string(c.screenHeight));
         StartOptions options = headlessStartOptions();
@@ -54,7 +54,10 @@ int quitFrame(bool handheld, int frames) {
     options.handheldWidth = handheld ? 640 : 0;
     options.handheldHeight = handheld ? 480 : 0;
     HeadlessGame game(options);
-    ScriptedPad().hold(5, 5 + frames - 1, ButtonSelect).hold(5, 5 + frames - 1, ButtonStart).install();
+    ScriptedPad()
+        .hold(5, 5 + frames - 1, ButtonSelect)
+        .hold(5, 5 + frames - 1, ButtonStart)
+        .install();
     for (int frame = 0; frame < 80; ++frame) {
         // A screen may pump more than once in a frame: the hold is still counted once a frame.
         pumpButtons(VolumeButtons::Volume, [](ButtonEvent) {});
@@ -69,6 +72,6 @@ TEST(Handheld, SelectAndStartHeldForASecondQuit) {
     EXPECT_EQ(quitFrame(true, handheldQuitFrames), 5 + handheldQuitFrames - 1);
     EXPECT_EQ(quitFrame(true, 60), 5 + handheldQuitFrames - 1);
     EXPECT_EQ(quitFrame(true, handheldQuitFrames - 1), -1); // let go too soon
-    EXPECT_EQ(quitFrame(false, 60), -1);                     // a desktop has no such pair
+    EXPECT_EQ(quitFrame(false, 60), -1);                    // a desktop has no such pair
 }
 } // namespace
