@@ -34,3 +34,8 @@ void pumpButtons(VolumeButtons volume, const std::function<void(ButtonEvent)>& t
 // Takes one pending event and drops it: each screen does this as it starts, so a press that
 // ended the screen before is not seen again.
 void dropOnePendingEvent();
+
+// On a handheld, Select and Start held together for a second (handheldQuitFrames) quit the
+// game through its normal shut-down, from any screen that pumps its buttons. Off on a desktop.
+constexpr int handheldQuitFrames = 25;
+void setHandheldQuit(bool on);
