@@ -7,6 +7,7 @@
 #include "desktop/overlays/Overlays.h"
 #include "platform/Buttons.h"
 #include "platform/input/InputQueue.h"
+#include "platform/input/Pointer.h"
 
 namespace {
 bool takeVolumePress(VolumeButtons volume, const ButtonEvent& event) {
@@ -30,13 +31,20 @@ bool buttonOf(const InputEvent& event, ButtonEvent& button) {
 }
 } // namespace
 
-void pumpButtons(VolumeButtons volume, const std::function<void(ButtonEvent)>& take, HintKey hint) {
+void pumpButtons(VolumeButtons volume, const std::function<void(ButtonEvent)>& take, HintKey hint,
+                 UndoKey undo, const PointerTake& pointer) {
     InputEvent event;
     // An overlay asked for stops the taking: what follows it is the overlay's.
     while (!overlayAsked() && nextInput(event)) {
         ButtonEvent button{};
-        if (overlayResponder(event) || !buttonOf(event, button)) continue;
+        if (overlayResponder(event)) continue;
+        if (event.kind == InputKind::Pointer) {
+            if (pointer) pointer(event.pointer);
+            continue;
+        }
+        if (!buttonOf(event, button)) continue;
         if (button.button == ButtonHint && hint == HintKey::Ignored) continue;
+        if (button.button == ButtonUndo && undo == UndoKey::Ignored) continue;
         if (!takeVolumePress(volume, button)) take(button);
     }
     // The help or the pause panel asked for in this frame runs now, over the last picture.
@@ -45,4 +53,12 @@ void pumpButtons(VolumeButtons volume, const std::function<void(ButtonEvent)>& t
 
 void dropOnePendingEvent() {
     dropFirstPadEvent();
+}
+
+void screenDrawsPointer(bool drawn) {
+    setPointerDrawnByScreen(drawn);
+}
+
+bool pointerWasUsed() {
+    return pointerUsed();
 }

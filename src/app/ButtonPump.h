@@ -4,6 +4,8 @@
 #pragma once
 #include <functional>
 
+#include "platform/input/InputQueue.h"
+
 struct ButtonEvent {
     int button;
     bool down; // a press; false for a release
@@ -17,13 +19,26 @@ enum class VolumeButtons {
 
 // Whether the screen takes the desktop's hint key (ButtonHint): only the puzzle room does.
 enum class HintKey { Ignored, Taken };
+// The same for the undo key (ButtonUndo).
+enum class UndoKey { Ignored, Taken };
+
+// What the screen does with the pointer's events; none drops them.
+using PointerTake = std::function<void(const PointerEvent&)>;
 
 // Takes every event waiting this frame, in order: the overlays see each first (the help and
 // pause panels open after the pump), a quit ends the game, a volume press changes the volume
 // (when the screen has volume buttons), every other press and every release goes to `take`.
-// With the hint key taken, its presses go to `take` as presses of ButtonHint.
+// With the hint key taken, its presses go to `take` as presses of ButtonHint, and the same for
+// undo; the pointer's events go to `pointer`, in their place among the buttons.
 void pumpButtons(VolumeButtons volume, const std::function<void(ButtonEvent)>& take,
-                 HintKey hint = HintKey::Ignored);
+                 HintKey hint = HintKey::Ignored, UndoKey undo = UndoKey::Ignored,
+                 const PointerTake& pointer = nullptr);
+
+// Whether the screen draws the pointer itself (the puzzle room's hand): the system pointer
+// then stays hidden.
+void screenDrawsPointer(bool drawn);
+// Whether the pointer has been used since the game started.
+bool pointerWasUsed();
 
 // Takes one pending event and drops it: each screen does this as it starts, so a press that
 // ended the screen before is not seen again.

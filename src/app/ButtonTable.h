@@ -78,13 +78,16 @@ void pressButton(const ButtonRow<Screen> (&table)[N], Screen& screen, int button
 // This frame's presses through the table; releases go to `released` when the screen has one.
 // The pump takes the volume buttons when the table lists them, and the hint key when a row
 // lists it.
+// The pointer's events go to `pointer` (app/PointerTable.h reads them through the screen's
+// pointer rows); without it they are dropped.
 template <typename Screen, std::size_t N>
 void pumpTable(const ButtonRow<Screen> (&table)[N], Screen& screen,
-               void (*released)(Screen&, int) = nullptr) {
-    bool volume = false, hint = false;
+               void (*released)(Screen&, int) = nullptr, const PointerTake& pointer = nullptr) {
+    bool volume = false, hint = false, undo = false;
     for (const ButtonRow<Screen>& row : table) {
         volume = volume || rowLists(row.words, ButtonVolumeUp);
         hint = hint || rowLists(row.words, ButtonHint);
+        undo = undo || rowLists(row.words, ButtonUndo);
     }
     pumpButtons(
         volume ? VolumeButtons::Volume : VolumeButtons::Buttons,
@@ -94,7 +97,8 @@ void pumpTable(const ButtonRow<Screen> (&table)[N], Screen& screen,
             else if (released)
                 released(screen, event.button);
         },
-        hint ? HintKey::Taken : HintKey::Ignored);
+        hint ? HintKey::Taken : HintKey::Ignored, undo ? UndoKey::Taken : UndoKey::Ignored,
+        pointer);
 }
 
 template <typename Screen, std::size_t N>

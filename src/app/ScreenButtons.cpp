@@ -10,16 +10,16 @@
 const std::vector<ScreenButtons>& screenButtons() {
     // The walk between rooms and the first walk share their rows (a test holds them equal).
     static const std::vector<ScreenButtons> screens = {
-        {Title, "title", titleButtonWords()},
-        {Story, "story", storyButtonWords()},
-        {Password, "password", passwordButtonWords()},
-        {Options, "options", optionsButtonWords()},
-        {Credits, "credits", creditsButtonWords()},
-        {Intro, "intro", introButtonWords()},
-        {Game, "puzzle room", puzzleButtonWords()},
-        {StageClear, "room solved", stageClearButtonWords()},
-        {NextStage, "the walk", overworldButtonWords()},
-        {StageSelect, "room select", roomSelectButtonWords()},
+        {Title, "title", titleButtonWords(), titlePointerWords()},
+        {Story, "story", storyButtonWords(), storyPointerWords()},
+        {Password, "password", passwordButtonWords(), passwordPointerWords()},
+        {Options, "options", optionsButtonWords(), optionsPointerWords()},
+        {Credits, "credits", creditsButtonWords(), creditsPointerWords()},
+        {Intro, "intro", introButtonWords(), introPointerWords()},
+        {Game, "puzzle room", puzzleButtonWords(), puzzlePointerWords()},
+        {StageClear, "room solved", stageClearButtonWords(), stageClearPointerWords()},
+        {NextStage, "the walk", overworldButtonWords(), overworldPointerWords()},
+        {StageSelect, "room select", roomSelectButtonWords(), roomSelectPointerWords()},
     };
     return screens;
 }

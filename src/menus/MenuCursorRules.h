@@ -33,6 +33,9 @@ bool letterMoveRight(GridPlace& place);
 
 int32_t roomIndexOf(GridPlace place);
 
+// The title entry (1 to 4) painted at height y of the picture, 0 between and beyond them.
+int32_t titleEntryAt(int y);
+
 // Top-left corners of the cursor pictures.
 PixelPoint titleCursorPosition(int32_t selection);
 PixelPoint optionsCursorPosition(int32_t selection);

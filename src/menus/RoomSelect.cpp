@@ -9,6 +9,7 @@
 #include "app/AudioIds.h"
 #include "app/ButtonTable.h"
 #include "app/GameContext.h"
+#include "app/PointerTable.h"
 #include "app/ScreenOps.h"
 #include "desktop/files/BestTimes.h"
 #include "desktop/files/PlayerFiles.h"
@@ -37,6 +38,25 @@ const ButtonRow<RoomMenu> roomSelectButtons[] = {
     chooseRow<RoomMenu>("Play the room", [](RoomMenu& menu, int) { pickRoom(menu.cursor); }),
     backToTitleRow<RoomMenu>(),
     volumeRow<RoomMenu>(),
+};
+
+// The labels: three columns 82 pixels apart from x 50, twelve rows 14 apart from y 40.
+constexpr PointerArea roomLabels = {46, 39, 82, 14, 3, 12};
+
+bool pointAtLabel(RoomMenu& menu, PointerPlace place) {
+    moveGridCursorTo(menu.cursor, GridPlace{place.column, place.row});
+    return true;
+}
+
+const PointerRow<RoomMenu> roomSelectPointer[] = {
+    {PointerUse::Hover,
+     roomLabels,
+     {"point", ButtonUp},
+     [](RoomMenu& menu, PointerPlace place) {
+         pointAtLabel(menu, place);
+         return false;
+     }},
+    {PointerUse::Click, roomLabels, {"click", ButtonA}, pointAtLabel},
 };
 
 // A tick in the gap left of a label (the cursor sits right of it): two short strokes.
@@ -74,13 +94,17 @@ std::vector<ButtonWords> roomSelectButtonWords() {
     return wordsOf(roomSelectButtons);
 }
 
+std::vector<PointerWords> roomSelectPointerWords() {
+    return pointerWordsOf(roomSelectPointer);
+}
+
 void runRoomSelect() {
     RoomMenu menu;
     SDL_Surface* background = loadImage("./graphics/paper.png");
     BestTimes times = loadBestTimes(playerDataFile("besttimes.txt"));
     dropOnePendingEvent();
     while (gameContext.gameState == StageSelect) {
-        pumpTable(roomSelectButtons, menu);
+        pumpTable(roomSelectButtons, roomSelectPointer, menu);
         drawFrame(background, menu.cursor, times);
     }
     freeImage(background);

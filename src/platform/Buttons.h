@@ -30,6 +30,8 @@ constexpr int ButtonHint = 19;
 // The desktop's help key (F1, a gamepad's Guide button) in a script: it opens and closes the
 // controls help, which is no button of any screen.
 constexpr int ButtonHelp = 20;
+// The desktop's undo (U, Ctrl+Z, the room's undo button): only the puzzle room takes it.
+constexpr int ButtonUndo = 21;
 constexpr int noButton = -1;
 
 // The stick is 8-way: a direction given as dx, dy (each -1, 0 or 1, y down) becomes exactly

@@ -5,6 +5,7 @@
 
 #include "app/ButtonTable.h"
 #include "app/GameContext.h"
+#include "app/PointerTable.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
 #include "desktop/files/BestTimes.h"
@@ -71,7 +72,16 @@ const ButtonRow<ClearedRoom> stageClearButtons[] = {
     volumeRow<ClearedRoom>(),
 };
 
+// A click anywhere does what A does.
+const PointerRow<ClearedRoom> stageClearPointer[] = {
+    {PointerUse::Click, wholePicture, {"click", ButtonA}},
+};
+
 } // namespace
+
+std::vector<PointerWords> stageClearPointerWords() {
+    return pointerWordsOf(stageClearPointer);
+}
 
 std::vector<ButtonWords> stageClearButtonWords() {
     return wordsOf(stageClearButtons);
@@ -87,7 +97,7 @@ void runStageClearScreen() {
     // back surface keeps it in between (blending the frame is most of a frame's cost).
     bool drawnWithFrame = false, drawn = false;
     while (gameContext.gameState == StageClear) {
-        pumpTable(stageClearButtons, room);
+        pumpTable(stageClearButtons, stageClearPointer, room);
         if (!drawn || drawnWithFrame != frameShown) {
             // The clock is not sampled here: the time shown is the time the room took.
             blitImage(gameContext.roomBackground, nullptr, 0, 0);

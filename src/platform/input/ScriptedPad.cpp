@@ -16,8 +16,9 @@ void takeScriptedInput() {
     int frame = presentedFrames();
     while (scriptNext < script.size() && script[scriptNext].frame <= frame) {
         const ScriptedPress& press = script[scriptNext++];
-        // The hint and help buttons are presses only: they hold nothing.
-        if (press.button == ButtonHint || press.button == ButtonHelp) {
+        // The hint, help and undo buttons are presses only: they hold nothing.
+        if (press.button == ButtonHint || press.button == ButtonHelp ||
+            press.button == ButtonUndo) {
             if (press.down) pushInput(buttonEvent(press.button, true));
             continue;
         }
