@@ -9,7 +9,16 @@
 
 // The pointer's uses a row can answer. A press of the left button is a Hover then a Click;
 // the wheel is one Wheel per step.
-enum class PointerUse { Hover, Click, Release, RightClick, ShiftRightClick, MiddleClick, Wheel, ShiftWheel };
+enum class PointerUse {
+    Hover,
+    Click,
+    Release,
+    RightClick,
+    ShiftRightClick,
+    MiddleClick,
+    Wheel,
+    ShiftWheel
+};
 
 // A region of the picture cut into a grid of cells (one cell for a plain region).
 struct PointerArea {
@@ -49,8 +58,8 @@ template <typename Screen> struct PointerRow {
 std::vector<PointerUse> pointerUses(const PointerEvent& event);
 
 template <typename Screen, std::size_t N>
-const PointerRow<Screen>* pointerRowFor(const PointerRow<Screen> (&table)[N], PointerUse use,
-                                        int x, int y) {
+const PointerRow<Screen>* pointerRowFor(const PointerRow<Screen> (&table)[N], PointerUse use, int x,
+                                        int y) {
     for (const PointerRow<Screen>& row : table)
         if (row.use == use && row.area.holds(x, y)) return &row;
     return nullptr;

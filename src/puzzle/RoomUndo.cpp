@@ -5,7 +5,8 @@
 #include <cstring>
 
 namespace {
-void copyLayer(int32_t (&to)[boardColumns][boardRows], const int32_t (&from)[boardColumns][boardRows]) {
+void copyLayer(int32_t (&to)[boardColumns][boardRows],
+               const int32_t (&from)[boardColumns][boardRows]) {
     std::memcpy(to, from, sizeof to);
 }
 
@@ -17,7 +18,8 @@ int inside(int shift, int low, int high, int limit) {
 }
 
 // The held layer as it was, shifted by (dx, dy): the shape goes on where it was carried to.
-void restoreHeld(BoardCells& board, const int32_t (&held)[boardColumns][boardRows], int dx, int dy) {
+void restoreHeld(BoardCells& board, const int32_t (&held)[boardColumns][boardRows], int dx,
+                 int dy) {
     BoardCells before;
     std::memcpy(before[heldLayer], held, sizeof before[heldLayer]);
     ShapeBox box = heldShapeBox(before);
@@ -69,7 +71,8 @@ PuzzleOutcome RoomUndo::takeBack(PuzzleState state) {
         return {SoundDrop, false};
     }
     ShapeBox now = heldShapeBox(state.board);
-    restoreHeld(state.board, step.cells, now.minX - step.boxAfter.minX, now.minY - step.boxAfter.minY);
+    restoreHeld(state.board, step.cells, now.minX - step.boxAfter.minX,
+                now.minY - step.boxAfter.minY);
     SoundId sound = step.sound;
     steps.pop_back();
     return {sound, false};

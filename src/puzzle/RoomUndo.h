@@ -26,12 +26,12 @@ class RoomUndo {
   private:
     using Layer = int32_t[boardColumns][boardRows];
     struct Step {
-        bool carry;         // a pick-up (with what followed until the put-down), or a turn
-        bool placed;        // a carry that ended in a put-down
+        bool carry;  // a pick-up (with what followed until the put-down), or a turn
+        bool placed; // a carry that ended in a put-down
         int32_t cells[boardColumns][boardRows]; // carry: the board layer; turn: the held layer
-        HandPlace hand;     // carry: the hand before the pick-up
-        ShapeBox boxAfter;  // turn: where the turned shape's box was just after it
-        SoundId sound;      // turn: the sound of turning it back
+        HandPlace hand;                         // carry: the hand before the pick-up
+        ShapeBox boxAfter; // turn: where the turned shape's box was just after it
+        SoundId sound;     // turn: the sound of turning it back
     };
     std::vector<Step> steps;
 };

@@ -9,7 +9,8 @@
 void drawUndoButton() {
     SDL_Surface* back = gameContext.backSurface;
     const PointerArea& area = undoButtonArea;
-    SDL_Rect edge = {Sint16(area.x), Sint16(area.y), Uint16(area.cellWidth), Uint16(area.cellHeight)};
+    SDL_Rect edge = {Sint16(area.x), Sint16(area.y), Uint16(area.cellWidth),
+                     Uint16(area.cellHeight)};
     SDL_FillRect(back, &edge, SDL_MapRGB(back->format, 0xf7, 0xe2, 0x6b));
     SDL_Rect inside = {Sint16(area.x + 1), Sint16(area.y + 1), Uint16(area.cellWidth - 2),
                        Uint16(area.cellHeight - 2)};

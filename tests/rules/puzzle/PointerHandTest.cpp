@@ -58,12 +58,12 @@ TEST_F(PointerRoom, TheCarriedShapeFollowsWithItsGripUnderThePointer) {
     pressAt(10, 11); // by its middle block
     ASSERT_TRUE(shapeHeld);
     struct Case {
-        int column, row;    // the pointer's cell
-        CellSet carried;    // where the shape is after it
+        int column, row; // the pointer's cell
+        CellSet carried; // where the shape is after it
     };
     const Case cases[] = {
         {3, 5, lineCells(3, 4, 3, true)},
-        {0, 0, lineCells(0, 0, 3, true)},  // stopped by the top edge: the grip lies below
+        {0, 0, lineCells(0, 0, 3, true)}, // stopped by the top edge: the grip lies below
         {19, 15, lineCells(19, 13, 3, true)},
         {-3, 20, lineCells(0, 13, 3, true)}, // beyond the grid: kept to it
     };
