@@ -35,17 +35,25 @@ TEST_F(MenuPointer, TheTitleHandFollowsThePointerAndAClickChooses) {
         std::vector<int> sounds;
     };
     const Case cases[] = {
-        {"over Credits", [](ScriptedMouse& m) { m.move(2, 150, titleEntryY(4)); }, Quit,
+        {"over Credits",
+         [](ScriptedMouse& m) { m.move(2, 150, titleEntryY(4)); },
+         Quit,
          {SoundMenu, SoundMenu, SoundMenu}},
         {"over Options, then back over New Game",
          [](ScriptedMouse& m) { m.move(2, 150, titleEntryY(3)).move(3, 150, titleEntryY(1)); },
-         Quit, {SoundMenu, SoundMenu, SoundMenu, SoundMenu}},
+         Quit,
+         {SoundMenu, SoundMenu, SoundMenu, SoundMenu}},
         {"between the entries and beside them",
          [](ScriptedMouse& m) { m.move(2, 150, 200).move(3, 20, titleEntryY(2)).click(4, 300, 5); },
-         Quit, {}},
-        {"a click on Password", [](ScriptedMouse& m) { m.click(2, 150, titleEntryY(2)); }, Password,
+         Quit,
+         {}},
+        {"a click on Password",
+         [](ScriptedMouse& m) { m.click(2, 150, titleEntryY(2)); },
+         Password,
          {SoundMenu, SoundSelect}},
-        {"a click on New Game", [](ScriptedMouse& m) { m.click(2, 120, titleEntryY(1)); }, Story,
+        {"a click on New Game",
+         [](ScriptedMouse& m) { m.click(2, 120, titleEntryY(1)); },
+         Story,
          {SoundSelect}},
     };
     for (const Case& c : cases) {

@@ -17,8 +17,8 @@ class WalkPointer : public testing::Test {
         watchFrames(mouse.observer([&](int frame) {
             if (frame == 250) gameContext.gameState = Quit; // it stayed on the walk
         }));
-        ScreenRun run = runScreen(game, NextStage, room == 0 ? runFirstWalkScene : runOverworldScene,
-                                  pad, 400);
+        ScreenRun run =
+            runScreen(game, NextStage, room == 0 ? runFirstWalkScene : runOverworldScene, pad, 400);
         watchFrames(nullptr);
         return run;
     }

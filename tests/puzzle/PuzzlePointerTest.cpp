@@ -9,6 +9,7 @@
 #include "app/AudioIds.h"
 #include "app/Screens.h"
 #include "platform/Clock.h"
+#include "platform/input/Pointer.h"
 #include "puzzle/UndoButton.h"
 #include "support/ScriptedMouse.h"
 
@@ -78,7 +79,8 @@ TEST_F(RoomOneByMouse, SolvedByDragsClicksAndRightClicks) {
 // place puts it down.
 TEST_F(RoomOneByMouse, AShapeThatDoesNotFitStaysCarried) {
     ScriptedMouse mouse;
-    mouse.drag(2, cellX(13), cellY(6), cellX(7), cellY(5)) // onto the frame's corner
+    mouse
+        .drag(2, cellX(13), cellY(6), cellX(7), cellY(5)) // onto the frame's corner
         .move(9, cellX(15), cellY(3))
         .click(10, cellX(15), cellY(3));
     bool carriedAfterDrag = false;
@@ -154,7 +156,7 @@ TEST_F(RoomOneByMouse, TheUndoButtonShowsOnlyOnceThePointerIsUsed) {
     int shownInRoom = -1;
     play(mouse, [&](int frame) {
         if (frame == 3) changed = differingPixels(plain, gameContext.backSurface, button);
-        if (frame == 3) shownInRoom = SDL_ShowCursor(SDL_QUERY);
+        if (frame == 3) shownInRoom = (systemPointerShown() ? SDL_ENABLE : SDL_DISABLE);
         if (frame == 3) gameContext.gameState = Quit;
     });
     SDL_FreeSurface(plain);
@@ -170,12 +172,12 @@ TEST(SystemPointer, ShowsWhileTheMouseMovesAndHidesWhenStill) {
     mouse.move(2, 100, 100);
     std::vector<int> shown;
     runScreen(Title, runTitleScreen, ScriptedPad(), mouse.observer([&](int frame) {
-                  if (frame == 1 || frame == 3 || frame == 5 || frame == 7)
-                      shown.push_back(SDL_ShowCursor(SDL_QUERY));
-                  if (frame == 3) advanceFakeClock(1900);
-                  if (frame == 5) advanceFakeClock(200);
-                  if (frame == 7) gameContext.gameState = Quit;
-              }));
+        if (frame == 1 || frame == 3 || frame == 5 || frame == 7)
+            shown.push_back((systemPointerShown() ? SDL_ENABLE : SDL_DISABLE));
+        if (frame == 3) advanceFakeClock(1900);
+        if (frame == 5) advanceFakeClock(200);
+        if (frame == 7) gameContext.gameState = Quit;
+    }));
     EXPECT_EQ(shown, (std::vector<int>{SDL_DISABLE, SDL_ENABLE, SDL_ENABLE, SDL_DISABLE}));
 }
 } // namespace

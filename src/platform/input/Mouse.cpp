@@ -34,10 +34,19 @@ void placeOnPicture(int displayX, int displayY, PointerEvent& pointer) {
     pointer.y = mouse.y = clamped(displayY - mouse.originY, 0, mouse.height - 1);
 }
 
+// The system pointer hides as a see-through pointer, never by SDL_ShowCursor: the SDL 1.2
+// layer grabs a fullscreen window's input, and a grabbed window with its pointer hidden gets
+// only motions without places (SDL 1.2's relative mode), so no click would land where it is.
+SDL_Cursor* clearCursor = nullptr;
+SDL_Cursor* systemCursor = nullptr;
+
 void showSystemPointer(bool show) {
     if (show == mouse.shown) return;
     mouse.shown = show;
-    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+    if (clearCursor)
+        SDL_SetCursor(show ? systemCursor : clearCursor);
+    else
+        SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void noteMotion() {
@@ -97,6 +106,27 @@ bool takeMouseEvent(const SDL_Event& event) {
     default:
         return false;
     }
+}
+
+void hideSystemPointer() {
+    if (!clearCursor) {
+        static Uint8 none[8] = {};
+        systemCursor = SDL_GetCursor();
+        clearCursor = SDL_CreateCursor(none, none, 8, 8, 0, 0);
+    }
+    mouse.shown = true;
+    showSystemPointer(false);
+    if (clearCursor) SDL_ShowCursor(SDL_ENABLE);
+}
+
+void forgetSystemPointer() {
+    if (clearCursor) SDL_FreeCursor(clearCursor);
+    clearCursor = systemCursor = nullptr;
+    mouse.shown = false;
+}
+
+bool systemPointerShown() {
+    return mouse.shown;
 }
 
 void setPointerPicture(int originX, int originY, int width, int height) {

@@ -5,6 +5,12 @@
 // Where the 320x240 picture lies on the display surface (the TV output centres it and the
 // player may nudge it): the pointer's places are given on the picture.
 void setPointerPicture(int originX, int originY, int width, int height);
+// As the display opens: the system pointer is hidden (it shows once the mouse moves).
+void hideSystemPointer();
+// Before SDL closes: the pointer made for hiding goes.
+void forgetSystemPointer();
+// Whether the system pointer shows now.
+bool systemPointerShown();
 // While a screen draws the pointer itself (the puzzle room's hand), the system pointer stays
 // hidden.
 void setPointerDrawnByScreen(bool drawn);
