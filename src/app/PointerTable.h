@@ -85,8 +85,16 @@ void takePointer(const ButtonRow<Screen> (&buttons)[B], const PointerRow<Screen>
 template <typename Screen, std::size_t B, std::size_t P>
 void pumpTable(const ButtonRow<Screen> (&buttons)[B], const PointerRow<Screen> (&pointer)[P],
                Screen& screen, void (*released)(Screen&, int) = nullptr) {
-    pumpTable(buttons, screen, released,
-              [&](const PointerEvent& event) { takePointer(buttons, pointer, screen, event); });
+    // One pointer in the capture: the function holds it without allocating, frame after frame.
+    struct Tables {
+        const ButtonRow<Screen> (&buttons)[B];
+        const PointerRow<Screen> (&pointer)[P];
+        Screen& screen;
+    } tables{buttons, pointer, screen};
+    const Tables* at = &tables;
+    pumpTable(buttons, screen, released, [at](const PointerEvent& event) {
+        takePointer(at->buttons, at->pointer, at->screen, event);
+    });
 }
 
 // A row as the help and the tests read it.

@@ -6,8 +6,8 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <signal.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -173,8 +173,8 @@ TEST_P(MouseWindow, FromTheTitleIntoRoomOneAndThroughItByMouseAlone) {
     EXPECT_EQ(cellColour(13, 6), yellow) << "undo put it back";
     EXPECT_EQ(cellColour(15, 3), emptyThere);
 
-    dragCell(13, 6, 8, 6);  // the bar into the hole's left column
-    dragCell(9, 2, 10, 7);  // the red L into its lower right
+    dragCell(13, 6, 8, 6);       // the bar into the hole's left column
+    dragCell(9, 2, 10, 7);       // the red L into its lower right
     clickAt(cellX(5), cellY(6)); // the orange L taken by its top block
     button("click", 3);
     button("click", 3); // turned twice
