@@ -13,7 +13,7 @@ packages=(
   python3 python3-pil python3-numpy python3-fonttools
   vorbis-tools
   clang clang-format libclang-rt-14-dev valgrind
-  xvfb libx11-dev
+  xvfb libx11-dev xdotool matchbox-window-manager
   desktop-file-utils appstream man-db
   debhelper dpkg-dev fakeroot lintian
 )

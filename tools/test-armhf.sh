@@ -46,10 +46,10 @@ echo "test-$arch: cross-build took $((SECONDS - start)) s"
 # per seed (its rules are checked after every frame all the same). A value set by the caller wins.
 export PENTACOVE_SOAK_FRAMES=${PENTACOVE_SOAK_FRAMES:-10000}
 # The tests that start another program from the test process (WaysOut starts the game, XWindow
-# an X server) do not get it running under qemu, which runs only the process it started (an
+# an X server, MouseWindow both and xdotool) do not get it running under qemu, which runs only the process it started (an
 # ARM child needs the kernel's binfmt, which a container usually lacks, and the X server's start
 # fails there too). They are skipped here; a caller's own GTEST_FILTER wins.
-export GTEST_FILTER=${GTEST_FILTER:--WaysOut.*:XWindow.*}
+export GTEST_FILTER=${GTEST_FILTER:--WaysOut.*:XWindow.*:*MouseWindow.*}
 start=$SECONDS
 cd "$build"
 status=0

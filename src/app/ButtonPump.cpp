@@ -10,6 +10,7 @@
 #include "platform/Frame.h"
 #include "platform/input/InputQueue.h"
 #include "platform/input/Pad.h"
+#include "platform/input/Pointer.h"
 
 namespace {
 bool takeVolumePress(VolumeButtons volume, const ButtonEvent& event) {
@@ -50,12 +51,17 @@ void setHandheldQuit(bool on) {
 }
 
 void pumpButtons(VolumeButtons volume, const std::function<void(ButtonEvent)>& take,
-                 DesktopKeys keys) {
+                 DesktopKeys keys, const PointerTake& pointer) {
     InputEvent event;
     // An overlay asked for stops the taking: what follows it is the overlay's.
     while (!overlayAsked() && nextInput(event)) {
         ButtonEvent button{};
-        if (overlayResponder(event) || !buttonOf(event, button)) continue;
+        if (overlayResponder(event)) continue;
+        if (event.kind == InputKind::Pointer) {
+            if (pointer) pointer(event.pointer);
+            continue;
+        }
+        if (!buttonOf(event, button)) continue;
         if (isDesktopKey(button.button) && !(keys & desktopKeyBit(button.button))) continue;
         if (!takeVolumePress(volume, button)) take(button);
     }
@@ -66,4 +72,12 @@ void pumpButtons(VolumeButtons volume, const std::function<void(ButtonEvent)>& t
 
 void dropOnePendingEvent() {
     dropFirstPadEvent();
+}
+
+void screenDrawsPointer(bool drawn) {
+    setPointerDrawnByScreen(drawn);
+}
+
+bool pointerWasUsed() {
+    return pointerUsed();
 }

@@ -23,6 +23,7 @@
 #include "platform/VideoQuery.h"
 #include "platform/WindowIcon.h"
 #include "platform/WindowScale.h"
+#include "platform/input/Pointer.h"
 #include "platform/input/QuitSignals.h"
 
 namespace {
@@ -91,13 +92,14 @@ bool startDisplayAndPad() {
     gameContext.backSurface = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, format->Rmask,
                                                    format->Gmask, format->Bmask, format->Amask);
     printf("Succesfully Set %dx%dx16\n", 320, 240);
-    SDL_ShowCursor(0);
+    hideSystemPointer();
     gameContext.joystick = padOpen(0);
     if (!gameContext.joystick) {
         printf("Failed to open joystick(0)!\n");
         // Nothing more starts: the shut-down of a start that got nowhere frees nothing.
         SDL_FreeSurface(gameContext.backSurface);
         gameContext.backSurface = nullptr;
+        forgetSystemPointer();
         SDL_Quit();
         windowClosed();
         return false;
@@ -143,6 +145,7 @@ void shutDownFromDisplay(const StartOptions& options) {
     if (padOpened(0)) padClose(gameContext.joystick);
     SDL_FreeSurface(gameContext.backSurface);
     gameContext.backSurface = nullptr;
+    forgetSystemPointer();
     SDL_Quit();
     windowClosed();
 }

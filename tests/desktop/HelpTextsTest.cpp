@@ -21,11 +21,12 @@ TEST(HelpTexts, ThePuzzleRoomNamesItsKeysAndGamepadButtons) {
         const char* gamepad;
     };
     const Case cases[] = {
-        {"Move", "Arrow keys", "D-pad, left stick"},
-        {"Pick up, put down", "Z, Space", "South, Left stick"},
-        {"Turn", "X", "East"},
-        {"Mirror top-bottom", "A", "West"},
-        {"Mirror left-right", "S", "North"},
+        {"Move", "Arrow keys, point", "D-pad, left stick"},
+        {"Pick up, put down", "Z, Space, click, drag", "South, Left stick"},
+        {"Turn", "X, right click, wheel", "East"},
+        {"Mirror top-bottom", "A, Shift+wheel", "West"},
+        {"Mirror left-right", "S, middle click, Shift+right", "North"},
+        {"Undo", "Ctrl+Z, U, the undo button", "(none)"},
         {"Hint", "H, W", "Right shoulder"},
         {"Restart the room", "Enter", "Start"},
         {"Leave the room", "Esc", "Back"},
@@ -68,12 +69,12 @@ TEST(HelpTexts, RemappedControlsShowTheirNewNames) {
                                   "Hint =\nR =\n",
                                   defaultControls(), problems));
     HelpPage keys = helpPage(Game, false);
-    EXPECT_EQ(controlsOf(keys, "Move"), "I/K/J/L");
-    EXPECT_EQ(controlsOf(keys, "Turn"), "T");
+    EXPECT_EQ(controlsOf(keys, "Move"), "I/K/J/L, point");
+    EXPECT_EQ(controlsOf(keys, "Turn"), "T, right click, wheel");
     EXPECT_EQ(keys.footer, "F1, Esc, T or Enter: back to the game");
     EXPECT_EQ(controlsOf(keys, "Hint"), "(none)");
     EXPECT_EQ(controlsOf(helpPage(Game, true), "Turn"), "North");
-    EXPECT_EQ(controlsOf(helpPage(StageSelect, false), "Move the hand"), "I/K/J/L");
+    EXPECT_EQ(controlsOf(helpPage(StageSelect, false), "Move the hand"), "I/K/J/L, point");
     setLiveControls(defaultControls());
 }
 
