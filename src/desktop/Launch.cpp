@@ -109,6 +109,18 @@ bool startOptionsFrom(const CommandLineOptions& line, const std::string& startDi
 } // namespace
 
 namespace {
+// A pack named as the game ships it ("easy", "hard.txt") when no such file is where the player
+// is: the data directory's rooms/ folder holds the shipped packs.
+std::string packPath(const std::string& given, const DataFound& data) {
+    if (given.find('/') != std::string::npos || isRegularFile(given.c_str()) || !data.found)
+        return given;
+    for (const std::string& name : {given, given + ".txt"}) {
+        std::string shipped = data.dir + "/rooms/" + name;
+        if (isRegularFile(shipped.c_str())) return shipped;
+    }
+    return given;
+}
+
 // --check-rooms: the pack proven and counted, one line a room on standard output.
 int checkRooms(const std::string& path) {
     PackProofOptions proof;
@@ -174,16 +186,16 @@ int launchGame(int argc, char** argv) {
     }
     const CommandLineOptions& options = line.options;
     std::string startDir = currentDirectory();
-    if (!options.checkRoomsFile.empty()) return checkRooms(options.checkRoomsFile);
-    StartOptions start;
-    if (!options.roomsFile.empty() && !loadPackToPlay(options.roomsFile, start))
-        return packUnplayable;
-    if (!startOptionsFrom(options, startDir, start))
-        return badCommandLine("cannot read the replay file '" + options.replayFile + "'");
     DataSearch search{absoluteFrom(startDir, options.dataDir),
                       absoluteFrom(startDir, environmentValue("PENTACOVE_DATA")),
                       executableDirectory()};
     DataFound data = findDataDirectory(search, holdsLevels);
+    if (!options.checkRoomsFile.empty()) return checkRooms(packPath(options.checkRoomsFile, data));
+    StartOptions start;
+    if (!options.roomsFile.empty() && !loadPackToPlay(packPath(options.roomsFile, data), start))
+        return packUnplayable;
+    if (!startOptionsFrom(options, startDir, start))
+        return badCommandLine("cannot read the replay file '" + options.replayFile + "'");
     if (!data.found || chdir(data.dir.c_str()) != 0) {
         fprintf(stderr, "pentacove: %s\n", describeDataNotFound(data).c_str());
         return exitDataNotFound;
