@@ -85,6 +85,15 @@ bool startOptionsFrom(const CommandLineOptions& line, const std::string& startDi
 } // namespace
 
 namespace {
+// A pack the game ships is named by its name alone ("--rooms easy"): a name without a '/'
+// that is no file here is looked for as rooms/NAME.txt in the data directory.
+std::string packPathFor(const std::string& given, const DataSearch& search) {
+    if (given.find('/') != std::string::npos || isRegularFile(given.c_str())) return given;
+    DataFound data = findDataDirectory(search, holdsLevels);
+    std::string shipped = data.dir + "/rooms/" + given + ".txt";
+    return data.found && isRegularFile(shipped.c_str()) ? shipped : given;
+}
+
 // --check-rooms: the pack proven and counted, one line a room on standard output.
 int checkRooms(const std::string& path) {
     PackProofOptions proof;
@@ -149,15 +158,17 @@ int launchGame(int argc, char** argv) {
     }
     const CommandLineOptions& options = line.options;
     std::string startDir = currentDirectory();
-    if (!options.checkRoomsFile.empty()) return checkRooms(options.checkRoomsFile);
-    StartOptions start;
-    if (!options.roomsFile.empty() && !loadPackToPlay(options.roomsFile, start))
-        return packUnplayable;
-    if (!startOptionsFrom(options, startDir, start))
-        return badCommandLine("cannot read the replay file '" + options.replayFile + "'");
     DataSearch search{absoluteFrom(startDir, options.dataDir),
                       absoluteFrom(startDir, environmentValue("PENTACOVE_DATA")),
                       executableDirectory()};
+    if (!options.checkRoomsFile.empty())
+        return checkRooms(packPathFor(options.checkRoomsFile, search));
+    StartOptions start;
+    if (!options.roomsFile.empty() &&
+        !loadPackToPlay(packPathFor(options.roomsFile, search), start))
+        return packUnplayable;
+    if (!startOptionsFrom(options, startDir, start))
+        return badCommandLine("cannot read the replay file '" + options.replayFile + "'");
     DataFound data = findDataDirectory(search, holdsLevels);
     if (!data.found || chdir(data.dir.c_str()) != 0) {
         fprintf(stderr, "pentacove: %s\n", describeDataNotFound(data).c_str());

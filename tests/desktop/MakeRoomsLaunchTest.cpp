@@ -48,6 +48,21 @@ TEST(MakeRoomsLaunch, WritesTheSamePackEachTimeAndItChecksWhole) {
     }
 }
 
+// The two packs the build makes are found by their names alone, and every room of them checks.
+TEST(MakeRoomsLaunch, TheShippedPacksAreFoundByName) {
+    TempRunDir dir;
+    for (const char* name : {"easy", "hard"}) {
+        std::string output;
+        EXPECT_EQ(launch({"--data", dir.path(), "--check-rooms", name}, output), 0) << name << "\n"
+                                                                                    << output;
+        EXPECT_NE(output.find("room 36 ok: "), std::string::npos) << name << "\n" << output;
+        EXPECT_EQ(output.find("room 37"), std::string::npos) << name;
+    }
+    std::string output;
+    EXPECT_EQ(launch({"--data", dir.path(), "--check-rooms", "none"}, output), 2);
+    EXPECT_EQ(output, "none: no such file\n");
+}
+
 TEST(MakeRoomsLaunch, ABadCommandWritesNothing) {
     TempRunDir dir;
     std::string output;
