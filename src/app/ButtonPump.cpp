@@ -30,13 +30,14 @@ bool buttonOf(const InputEvent& event, ButtonEvent& button) {
 }
 } // namespace
 
-void pumpButtons(VolumeButtons volume, const std::function<void(ButtonEvent)>& take, HintKey hint) {
+void pumpButtons(VolumeButtons volume, const std::function<void(ButtonEvent)>& take,
+                 DesktopKeys keys) {
     InputEvent event;
     // An overlay asked for stops the taking: what follows it is the overlay's.
     while (!overlayAsked() && nextInput(event)) {
         ButtonEvent button{};
         if (overlayResponder(event) || !buttonOf(event, button)) continue;
-        if (button.button == ButtonHint && hint == HintKey::Ignored) continue;
+        if (isDesktopKey(button.button) && !(keys & desktopKeyBit(button.button))) continue;
         if (!takeVolumePress(volume, button)) take(button);
     }
     // The help or the pause panel asked for in this frame runs now, over the last picture.

@@ -4,6 +4,8 @@
 #pragma once
 #include <functional>
 
+#include "platform/Buttons.h"
+
 struct ButtonEvent {
     int button;
     bool down; // a press; false for a release
@@ -15,15 +17,19 @@ enum class VolumeButtons {
     Buttons, // they are buttons like any other (the intro, where any button leaves)
 };
 
-// Whether the screen takes the desktop's hint key (ButtonHint): only the puzzle room does.
-enum class HintKey { Ignored, Taken };
+// Which of the desktop's own keys (isDesktopKey) a screen takes, one bit each: the hint key
+// only in the puzzle room, the title keys only on the title.
+using DesktopKeys = unsigned;
+constexpr DesktopKeys desktopKeyBit(int button) {
+    return 1u << (button - ButtonHint);
+}
 
 // Takes every event waiting this frame, in order: the overlays see each first (the help and
 // pause panels open after the pump), a quit ends the game, a volume press changes the volume
 // (when the screen has volume buttons), every other press and every release goes to `take`.
-// With the hint key taken, its presses go to `take` as presses of ButtonHint.
+// Presses of the desktop keys in `keys` go to `take` too; the others are dropped.
 void pumpButtons(VolumeButtons volume, const std::function<void(ButtonEvent)>& take,
-                 HintKey hint = HintKey::Ignored);
+                 DesktopKeys keys = 0);
 
 // Takes one pending event and drops it: each screen does this as it starts, so a press that
 // ended the screen before is not seen again.

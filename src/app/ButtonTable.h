@@ -76,15 +76,17 @@ void pressButton(const ButtonRow<Screen> (&table)[N], Screen& screen, int button
 }
 
 // This frame's presses through the table; releases go to `released` when the screen has one.
-// The pump takes the volume buttons when the table lists them, and the hint key when a row
-// lists it.
+// The pump takes the volume buttons when the table lists them, and each desktop key a row
+// lists.
 template <typename Screen, std::size_t N>
 void pumpTable(const ButtonRow<Screen> (&table)[N], Screen& screen,
                void (*released)(Screen&, int) = nullptr) {
-    bool volume = false, hint = false;
+    bool volume = false;
+    DesktopKeys keys = 0;
     for (const ButtonRow<Screen>& row : table) {
         volume = volume || rowLists(row.words, ButtonVolumeUp);
-        hint = hint || rowLists(row.words, ButtonHint);
+        for (int key = ButtonHint; key <= ButtonDaily; ++key)
+            if (key != ButtonHelp && rowLists(row.words, key)) keys |= desktopKeyBit(key);
     }
     pumpButtons(
         volume ? VolumeButtons::Volume : VolumeButtons::Buttons,
@@ -94,7 +96,7 @@ void pumpTable(const ButtonRow<Screen> (&table)[N], Screen& screen,
             else if (released)
                 released(screen, event.button);
         },
-        hint ? HintKey::Taken : HintKey::Ignored);
+        keys);
 }
 
 template <typename Screen, std::size_t N>

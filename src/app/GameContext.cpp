@@ -35,4 +35,6 @@ void resetGameContext() {
     c.lastSolve = SolveRecord{};
     c.roomPack.reset();
     c.packCursor = 0;
+    c.dailyDay = c.dailyOpenedOn = -1;
+    c.lastDaily = DailyResult{};
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "desktop/files/BestTimes.h"
+#include "desktop/files/DailyTimes.h"
 #include "platform/input/Pad.h"
 #include "puzzle/Board.h"
 #include "puzzle/HandCursor.h"
@@ -81,6 +82,12 @@ struct GameContext {
     // in the puzzle room (roomNumber is then the pack room's number). Null: the 36 rooms.
     std::shared_ptr<const RoomPack> roomPack;
     int32_t packCursor = 0; // the label under the pack's room-select cursor as it opens
+
+    // The room of the day in play: its day and the day it was opened on (day numbers since
+    // 1970-01-01; -1: none), and the result of its solve for the stage clear.
+    int32_t dailyDay = -1;
+    int32_t dailyOpenedOn = -1;
+    DailyResult lastDaily;
 };
 
 extern GameContext gameContext;

@@ -11,10 +11,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/DailyRoomPlay.h"
 #include "app/GameContext.h"
 #include "app/GameMain.h"
 #include "app/ScreenButtons.h"
 #include "desktop/MakeRooms.h"
+#include "desktop/files/CalendarDate.h"
 #include "desktop/files/CommandLine.h"
 #include "desktop/files/ControlsFile.h"
 #include "desktop/files/DataDirectory.h"
@@ -76,6 +78,12 @@ bool startOptionsFrom(const CommandLineOptions& line, const std::string& startDi
     start.fullscreen = line.windowMode == WindowMode::Fullscreen;
     start.windowIcon = "icons/pentacove-32.png";
     start.pauseOnFocusLoss = !line.noPauseOnFocusLoss;
+    if (line.daily) {
+        CalendarDate date;
+        start.dailyOpenedOn = todayDayNumber();
+        start.dailyDay =
+            parseCalendarDate(line.dailyDate, date) ? dayNumberOf(date) : start.dailyOpenedOn;
+    }
     if (line.replayFile.empty()) return true;
     std::string replay = absoluteFrom(startDir, line.replayFile);
     if (!isRegularFile(replay.c_str())) return false;

@@ -33,6 +33,14 @@ ReadOutcome readFileTextUpTo(const char* path, size_t limit, std::string& text, 
 // openRegularFile refuses or a read that fails.
 bool readRegularFile(const char* path, std::string& text);
 
+// What reading outside input with a bound found.
+enum class BoundedRead { Read, NotRegular, Unreadable, TooLarge };
+
+// Reads the whole of a regular file of at most `mostBytes` into `text` (empty unless Read).
+// Missing and anything but a regular file is NotRegular; a larger file is TooLarge, found by
+// its size before anything is read, or as it grows past the bound while read.
+BoundedRead readBoundedFile(const char* path, size_t mostBytes, std::string& text);
+
 // True when `path` names a regular file (checked without opening it).
 bool isRegularFile(const char* path);
 

@@ -1,16 +1,20 @@
 // The puzzle room on screen: buttons to actions (PuzzleState.h), their sounds, the clock,
 // hints, restarting, leaving and drawing.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "app/AudioIds.h"
 #include "app/ButtonTable.h"
+#include "app/DailyRoomPlay.h"
 #include "app/GameContext.h"
 #include "app/RoomInPlay.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
 #include "desktop/files/BestTimes.h"
+#include "desktop/files/PlayerFiles.h"
+#include "desktop/files/Progress.h"
 #include "platform/Buttons.h"
 #include "platform/Clock.h"
 #include "platform/input/Pad.h"
@@ -53,9 +57,15 @@ void pickUpOrPutDown() {
     notePickUpAction(before);
 }
 
-// A pack's rooms are left for the pack's room select: the pack has no title screen.
+// A pack's rooms are left for the pack's room select: the pack has no title screen. Today's
+// room is left for the title.
 void leaveToTitle() {
     stopMusic();
+    if (dailyInPlay()) {
+        closeDailyRoom();
+        gameContext.gameState = Title;
+        return;
+    }
     gameContext.gameState = packInPlay() ? StageSelect : Title;
 }
 
@@ -111,12 +121,24 @@ void drawRoom(SDL_Surface* background) {
     gameContext.handCursor.draw();
 }
 
+// The furthest room of the 36 reached, for a continue from the title (a pack's rooms are not
+// on the road).
+void noteRoadRoom(int room) {
+    if (!packInPlay()) noteRoomReached(playerDataFile("progress.txt"), room);
+}
+
 // The time the stopped clock shows, kept when it is the room's best.
 void keepRoomTime() {
     int seconds = gameContext.roomClockTime - gameContext.roomStartTime;
+    if (dailyInPlay()) {
+        keepDailyTime(seconds, gameContext.roomHinted);
+        return;
+    }
     gameContext.lastSolve =
         keepSolveTime(roomTimesFile(), roomTimesRoom(), seconds, gameContext.roomHinted);
     gameContext.lastSolve.room = gameContext.roomNumber;
+    // Solved, the player has come to the next room's door.
+    noteRoadRoom(std::min(gameContext.roomNumber + 1, 36));
 }
 
 } // namespace
@@ -129,6 +151,7 @@ void runPuzzleScreen() {
     enterRoom();
     SDL_Surface* background = loadImage("./graphics/roombackground.png");
     printf("Game Started 6\n");
+    noteRoadRoom(gameContext.roomNumber);
     loadLevel();
     restartPuzzle(roomState());
     srand(static_cast<unsigned>(platformTime()));

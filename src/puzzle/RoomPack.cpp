@@ -131,7 +131,8 @@ RoomPack parseRoomPack(const std::string& bytes, const std::string& fileName,
     }
     size_t i = readHeader(lines, pack);
     if (!pack.isPack()) return pack;
-    while (i < lines.size()) {
+    // Rooms past the first one too many are not read: one refusal says it for all of them.
+    while (i < lines.size() && pack.rooms.size() <= size_t(packRoomsMost)) {
         size_t next = i + 1;
         while (next < lines.size() && !startsWith(lines[next].text, ";"))
             ++next;

@@ -1,6 +1,7 @@
 // Line checks of a room pack: what a map line may hold and how a fault is told.
 #include "puzzle/RoomPackLines.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace packLines {

@@ -1,4 +1,6 @@
 // Proving a pack room before it is offered: its area, its shapes, and a covering by the solver.
+#include "puzzle/RoomProof.h"
+
 #include <cstring>
 #include <map>
 #include <set>
@@ -47,25 +49,6 @@ std::map<int, Shape> shapesById(const PackRoom& room) {
     return shapes;
 }
 
-// The number of 4-connected pieces of a set of cells: the hand picks up one id at a time.
-int pieceCount(const Shape& cells) {
-    std::set<Cell> left(cells.begin(), cells.end());
-    int pieces = 0;
-    while (!left.empty()) {
-        ++pieces;
-        std::vector<Cell> todo{*left.begin()};
-        left.erase(left.begin());
-        while (!todo.empty()) {
-            Cell cell = todo.back();
-            todo.pop_back();
-            for (Cell next : {Cell{cell.x + 1, cell.y}, Cell{cell.x - 1, cell.y},
-                              Cell{cell.x, cell.y + 1}, Cell{cell.x, cell.y - 1}})
-                if (left.erase(next)) todo.push_back(next);
-        }
-    }
-    return pieces;
-}
-
 bool checkShapes(PackRoom& room, const std::map<int, Shape>& shapes, const Shape& area) {
     size_t blocks = 0;
     for (const auto& [id, cells] : shapes) {
@@ -100,21 +83,6 @@ bool checkShapes(PackRoom& room, const std::map<int, Shape>& shapes, const Shape
     return true;
 }
 
-// The covering laid on a copy of the board, the shapes lifted from their places, must pass the
-// game's own solved test, and the board without it must not.
-bool passesSolvedTest(const PackRoom& room, const std::vector<int>& ids, const CoverResult& found) {
-    BoardCells solved;
-    std::memcpy(solved, room.board, sizeof(BoardCells));
-    for (int x = 0; x < boardColumns; ++x)
-        for (int y = 0; y < boardRows; ++y)
-            if (solved[boardLayer][x][y] > 0) solved[boardLayer][x][y] = 0;
-    if (isPuzzleSolved(solved, packAreaRoomNumber)) return false;
-    for (const PlacedPiece& placed : found.firstSolution)
-        for (const Cell& cell : placed.cells)
-            solved[boardLayer][cell.x][cell.y] = ids[placed.piece];
-    return isPuzzleSolved(solved, packAreaRoomNumber);
-}
-
 void solveRoom(PackRoom& room, const std::map<int, Shape>& shapes, const Shape& area,
                const PackProofOptions& options) {
     std::vector<Shape> pieces;
@@ -130,7 +98,7 @@ void solveRoom(PackRoom& room, const std::map<int, Shape>& shapes, const Shape& 
                                   : "the search gave up before it found a way to fill the frame");
         return;
     }
-    if (!passesSolvedTest(room, ids, found)) {
+    if (!coveringPassesSolvedTest(room.board, packAreaRoomNumber, ids, found.firstSolution)) {
         refuseRoom(room, 0, 0, "a covering of the area does not pass the solved test");
         return;
     }
@@ -142,6 +110,38 @@ void solveRoom(PackRoom& room, const std::map<int, Shape>& shapes, const Shape& 
 }
 
 } // namespace
+
+int pieceCount(const Shape& cells) {
+    std::set<Cell> left(cells.begin(), cells.end());
+    int pieces = 0;
+    while (!left.empty()) {
+        ++pieces;
+        std::vector<Cell> todo{*left.begin()};
+        left.erase(left.begin());
+        while (!todo.empty()) {
+            Cell cell = todo.back();
+            todo.pop_back();
+            for (Cell next : {Cell{cell.x + 1, cell.y}, Cell{cell.x - 1, cell.y},
+                              Cell{cell.x, cell.y + 1}, Cell{cell.x, cell.y - 1}})
+                if (left.erase(next)) todo.push_back(next);
+        }
+    }
+    return pieces;
+}
+
+bool coveringPassesSolvedTest(const BoardCells& board, int roomNumber, const std::vector<int>& ids,
+                              const std::vector<PlacedPiece>& covering) {
+    BoardCells solved;
+    std::memcpy(solved, board, sizeof(BoardCells));
+    for (int x = 0; x < boardColumns; ++x)
+        for (int y = 0; y < boardRows; ++y)
+            if (solved[boardLayer][x][y] > 0) solved[boardLayer][x][y] = 0;
+    if (isPuzzleSolved(solved, roomNumber)) return false;
+    for (const PlacedPiece& placed : covering)
+        for (const Cell& cell : placed.cells)
+            solved[boardLayer][cell.x][cell.y] = ids[size_t(placed.piece)];
+    return isPuzzleSolved(solved, roomNumber);
+}
 
 void proveRoom(PackRoom& room, const PackProofOptions& options) {
     room.playable = false;

@@ -3,6 +3,7 @@
 // the cursor, ticks for the solved rooms, best times and a hint book kept per room.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -39,8 +40,8 @@ std::string roomText(const std::string& note, const std::vector<std::string>& ro
 }
 
 // Rooms 2 to 16 of the pack cannot be played (a stray letter); rooms 1 and 17 are the game's
-// rooms 10 and 11 (their books take some frames to make), so the select shows the labels "Room 1" and "Room 17". Room 17 of the game
-// has a fixed area; the pack's room 17 is framed like any other.
+// rooms 10 and 11 (their books take some frames to make), so the select shows the labels "Room 1"
+// and "Room 17". Room 17 of the game has a fixed area; the pack's room 17 is framed like any other.
 std::shared_ptr<const RoomPack> testPack() {
     std::vector<std::string> broken = mapRows(2);
     broken[0][0] = 'Q';
@@ -67,7 +68,7 @@ class PackPlayer {
             lastState = state;
             framesInState = 0;
             if (state == StageSelect) selectCursors.push_back(gameContext.packCursor);
-            if (state == Game) planned = false;
+            if (state == Game) planned = hintAsked = false;
             if (state == Game) makingOnEntry.push_back(false);
             return;
         }
@@ -80,12 +81,16 @@ class PackPlayer {
             tap(frame, ButtonA);
         }
         if (state == Game) playRoom(frame);
+        if (state == Game && framesInState == 3)
+            takeShot("pack-room" + std::to_string(gameContext.roomNumber));
+        if (state == StageClear && framesInState == 2) takeShot("pack-clear");
     }
 
     std::vector<int> solved, selectCursors;
     std::vector<bool> makingOnEntry; // by visit: the room's hint book was being made
-    bool hintAsked = false;
-    Hint firstHint;
+    // By visit: the kind of the hint asked for, and whether the book was being made meanwhile.
+    std::vector<HintKind> hintKinds;
+    std::vector<bool> searchedWhileMaking;
 
   private:
     void playRoom(int frame) {
@@ -96,12 +101,20 @@ class PackPlayer {
             return tap(frame, ButtonHint);
         }
         if (hintThinking() || hintAnswers() == answersBefore) return;
-        if (hintAnswers() == answersBefore + 1 && firstHint.place.shape == 0)
-            firstHint = shownHint();
+        if (hintKinds.size() < makingOnEntry.size()) {
+            hintKinds.push_back(shownHint().kind);
+            searchedWhileMaking.push_back(packRoomBookMaking());
+        }
         const HandCursor& hand = gameContext.handCursor;
         int button = puzzle.nextButton(gameContext.board, hand.getColumn(), hand.getRow(),
                                        gameContext.shapeHeld);
         if (button >= 0) tap(frame, button);
+    }
+
+    // The pictures, for a look (PENTACOVE_SHOTS names a folder to keep them in).
+    void takeShot(const std::string& name) {
+        if (const char* dir = std::getenv("PENTACOVE_SHOTS"))
+            savePng(gameContext.backSurface, std::string(dir) + "/" + name + ".png");
     }
 
     void tap(int frame, int button) {
@@ -110,7 +123,7 @@ class PackPlayer {
 
     int roomsToPlay;
     int lastState = -1, framesInState = 0, answersBefore = 0;
-    bool planned = false;
+    bool planned = false, hintAsked = false;
     PuzzleAutoplayer puzzle;
 };
 
@@ -135,11 +148,11 @@ TEST(RoomPackPlay, PackRoomsArePlayedThroughTheGamesScreensAndKeepTheirTimes) {
     // No intro, story, walk or level file: the pack's rooms only.
     EXPECT_EQ(output.find("Return from Next stage"), std::string::npos);
     EXPECT_EQ(output.find("File load"), std::string::npos);
-    // The first visits made their rooms' books (the first hint was searched meanwhile and
-    // said where a shape goes); the second visit of room 1 read its book.
+    // The first visits made their rooms' books (their hints were searched meanwhile); the
+    // second visit of room 1 read its book. Every hint said where a shape goes.
     EXPECT_EQ(player.makingOnEntry, (std::vector<bool>{true, true, false}));
-    EXPECT_EQ(player.firstHint.kind, HintKind::Place);
-    EXPECT_NE(player.firstHint.place.shape, 0);
+    EXPECT_EQ(player.searchedWhileMaking, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(player.hintKinds, std::vector<HintKind>(3, HintKind::Place));
     for (int number : {1, 17}) {
         const PackRoom& room = pack->rooms[size_t(number - 1)];
         BestTimes times = loadBestTimes(dir.path() + "/packrooms/" + packRoomKey(room) + ".times");

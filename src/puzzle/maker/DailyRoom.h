@@ -4,18 +4,8 @@
 
 #include <string>
 
+#include "desktop/files/CalendarDate.h"
 #include "puzzle/maker/RoomMaker.h"
-
-struct CalendarDate {
-    int year = 0, month = 0, day = 0;
-};
-
-// "YYYY-MM-DD" exactly, a real day of the years 1 to 9999.
-bool parseCalendarDate(const std::string& text, CalendarDate& date);
-std::string dateText(const CalendarDate& date);
-
-// 0 Monday .. 6 Sunday (the civil calendar, backwards past 1582 too).
-int weekdayOf(const CalendarDate& date);
 
 // The difficulty of the day's room: Monday 1, Tuesday 2, Wednesday and Thursday 3, Friday and
 // Saturday 4, Sunday 5.

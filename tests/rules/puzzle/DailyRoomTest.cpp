@@ -42,7 +42,7 @@ TEST(DailyRoom, CountsWeekdaysAndTheirDifficulty) {
                           {"1970-01-01", 3}, {"1969-12-31", 2}, {"2024-12-31", 1},
                           {"0001-01-01", 0}, {"9999-12-31", 4}, {"2026-12-28", 0}};
     for (const Case& c : cases)
-        EXPECT_EQ(weekdayOf(dateOf(c.date)), c.weekday) << c.date;
+        EXPECT_EQ(weekdayOf(dayNumberOf(dateOf(c.date))), c.weekday) << c.date;
     const int difficulties[] = {1, 2, 3, 3, 4, 4, 5};
     for (int day = 0; day < 7; ++day)
         EXPECT_EQ(dailyDifficulty(CalendarDate{2027, 1, 4 + day}), difficulties[day]);

@@ -183,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(RoomPackTest, ThirtySeventhRoomIsRefusedAndTheFirst36Play) {
-    RoomPack pack = parseRoomPack(manyRooms(37), "t.txt");
+    RoomPack pack = parseRoomPack(manyRooms(40), "t.txt");
+    EXPECT_EQ(pack.rooms.size(), 37u); // the rooms past the 37th are not even read
     EXPECT_EQ(pack.playableRooms(), 36);
     EXPECT_EQ(pack.refusals(), std::vector<std::string>{"t.txt: room 37 (a small box) line 616: "
                                                         "a pack holds at most 36 rooms"});
