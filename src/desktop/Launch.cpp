@@ -109,16 +109,13 @@ bool startOptionsFrom(const CommandLineOptions& line, const std::string& startDi
 } // namespace
 
 namespace {
-// A pack named as the game ships it ("easy", "hard.txt") when no such file is where the player
-// is: the data directory's rooms/ folder holds the shipped packs.
-std::string packPath(const std::string& given, const DataFound& data) {
-    if (given.find('/') != std::string::npos || isRegularFile(given.c_str()) || !data.found)
-        return given;
-    for (const std::string& name : {given, given + ".txt"}) {
-        std::string shipped = data.dir + "/rooms/" + name;
-        if (isRegularFile(shipped.c_str())) return shipped;
-    }
-    return given;
+// A pack the game ships is named by its name alone ("--rooms easy"): a name without a '/'
+// that is no file here is looked for as rooms/NAME.txt in the data directory.
+std::string packPathFor(const std::string& given, const DataSearch& search) {
+    if (given.find('/') != std::string::npos || isRegularFile(given.c_str())) return given;
+    DataFound data = findDataDirectory(search, holdsLevels);
+    std::string shipped = data.dir + "/rooms/" + given + ".txt";
+    return data.found && isRegularFile(shipped.c_str()) ? shipped : given;
 }
 
 // --check-rooms: the pack proven and counted, one line a room on standard output.
@@ -189,13 +186,15 @@ int launchGame(int argc, char** argv) {
     DataSearch search{absoluteFrom(startDir, options.dataDir),
                       absoluteFrom(startDir, environmentValue("PENTACOVE_DATA")),
                       executableDirectory()};
-    DataFound data = findDataDirectory(search, holdsLevels);
-    if (!options.checkRoomsFile.empty()) return checkRooms(packPath(options.checkRoomsFile, data));
+    if (!options.checkRoomsFile.empty())
+        return checkRooms(packPathFor(options.checkRoomsFile, search));
     StartOptions start;
-    if (!options.roomsFile.empty() && !loadPackToPlay(packPath(options.roomsFile, data), start))
+    if (!options.roomsFile.empty() &&
+        !loadPackToPlay(packPathFor(options.roomsFile, search), start))
         return packUnplayable;
     if (!startOptionsFrom(options, startDir, start))
         return badCommandLine("cannot read the replay file '" + options.replayFile + "'");
+    DataFound data = findDataDirectory(search, holdsLevels);
     if (!data.found || chdir(data.dir.c_str()) != 0) {
         fprintf(stderr, "pentacove: %s\n", describeDataNotFound(data).c_str());
         return exitDataNotFound;

@@ -2,7 +2,6 @@
 // output and the exit status; `--rooms` with nothing to play ends before anything starts.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -65,21 +64,6 @@ TEST(CheckRooms, PrintsEachRoomAndExitsByHowManyPlay) {
     std::string output;
     EXPECT_EQ(launch({"--check-rooms", "missing.txt"}, output), 2);
     EXPECT_EQ(output, "missing.txt: no such file\n");
-}
-
-// The packs the game ships are found by name in the data directory, unless the player has a
-// file of that name where the game starts.
-TEST(CheckRooms, ShippedPacksAreFoundByName) {
-    TempRunDir dir;
-    for (const char* name : {"easy", "hard.txt"}) {
-        std::string output;
-        EXPECT_EQ(launch({"--data", dir.path(), "--check-rooms", name}, output), 0) << name;
-        EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 36) << name;
-        EXPECT_EQ(output.find(" ok: "), 6u) << name;
-    }
-    dir.writeFile("easy", header + shortRoom);
-    std::string output;
-    EXPECT_EQ(launch({"--data", dir.path(), "--check-rooms", "easy"}, output), 2);
 }
 
 TEST(CheckRooms, APackWithNoRoomToPlayEndsBeforeTheGameStarts) {

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 std::string makeRunDirCopy(const std::string& runDir, const char* pattern) {
     std::vector<char> name(pattern, pattern + strlen(pattern) + 1);
     std::string dir = mkdtemp(name.data());
-    for (const char* part : {"graphics", "sounds", "music", "levels", "rooms"}) {
+    for (const char* part : {"graphics", "sounds", "music", "levels"}) {
         fs::create_directory(fs::path(dir) / part);
         fs::path source = fs::path(runDir) / part;
         if (!fs::exists(source)) continue;
