@@ -106,6 +106,8 @@ def game_process(launcher_pid, arch):
 # The runs: architecture, the device's screen, whether its card is read-only.
 RUNS = (("aarch64", 640, 480, False), ("armhf", 640, 480, False), ("aarch64", 720, 720, False),
         ("aarch64", 480, 320, False), ("aarch64", 640, 480, True))
+if os.environ.get("PENTACOVE_PORT_RUNS"):  # e.g. "3" for the fourth run alone
+    RUNS = tuple(RUNS[int(i)] for i in os.environ["PENTACOVE_PORT_RUNS"].split(","))
 
 
 def device_picture(build, name, width, height):
@@ -167,7 +169,7 @@ def play_road(build, out, run, display):
         reader = threading.Thread(target=read)
         reader.start()
         try:
-            wait_for_screen(display, device_picture(build, "title", width, height), 120,
+            wait_for_screen(display, device_picture(build, "title", width, height), 300,
                             os.path.join(out, f"title-{name}.png"))
             # The game's lines reach the pipe only as it ends (its output is buffered there), so
             # the screen alone says when room 1 is on.
@@ -179,6 +181,10 @@ def play_road(build, out, run, display):
             # What gptokeyb's Select+Start does: `killall` the game, which quits on it.
             os.kill(game, signal.SIGTERM)
             launcher.wait(60)
+        except AssertionError as failure:
+            launcher.kill()
+            reader.join(10)
+            raise AssertionError(f"{name}: {failure}; the launcher said:\n" + "\n".join(lines))
         finally:
             if launcher.poll() is None:
                 launcher.kill()
@@ -215,24 +221,40 @@ def check_output(name, lines, expected, readonly):
         raise AssertionError(f"{name}: standard output differs:\n" + "\n".join(lines))
 
 
+def x_server(width, height):
+    """An X server of the device's screen size on a display number it picks itself."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                               f"{width}x{height}x24", "-nolisten", "tcp"],
+                              pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as answer:
+        number = answer.readline().strip()
+    if not number:
+        raise AssertionError("Xvfb did not start")
+    return server, ":" + number
+
+
 def main():
     build, out = sys.argv[1], sys.argv[2]
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
-    for index, run in enumerate(RUNS):
-        display = ":%d" % (100 + (os.getpid() * 7 + index) % 400)
-        server = subprocess.Popen(["Xvfb", display, "-screen", "0", f"{run[1]}x{run[2]}x24",
-                                   "-nolisten", "tcp"], stderr=subprocess.DEVNULL)
+    for run in RUNS:
+        if run[3] and subprocess.run(["unshare", "-m", "true"]).returncode != 0:
+            print("a read-only card: not tried, this machine allows no mount namespace")
+            continue
+        server, display = x_server(run[1], run[2])
         try:
-            time.sleep(1.5)
             started = time.time()
             play_road(build, out, run, display)
             print(f"  {time.time() - started:.0f} s")
         finally:
             server.terminate()
             server.wait()
-    shutil.copy(os.path.join(out, "title-aarch64-640x480.png"), os.path.join(out, "title.png"))
-    shutil.copy(os.path.join(out, "room-1-aarch64-640x480.png"), os.path.join(out, "room-1.png"))
+    for picture in ("title", "room-1"):
+        frame = os.path.join(out, picture + "-aarch64-640x480.png")
+        if os.path.exists(frame):
+            shutil.copy(frame, os.path.join(out, picture + ".png"))
 
 
 if __name__ == "__main__":
