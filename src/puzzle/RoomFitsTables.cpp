@@ -87,8 +87,7 @@ std::string headAndPlaces(const std::vector<int>& ids, const std::vector<RoomCov
         for (size_t piece = 0; piece < coverings[index].ids.size(); ++piece) {
             int slot =
                 int(std::find(ids.begin(), ids.end(), coverings[index].ids[piece]) - ids.begin());
-            Place place{placeKey<std::vector<int16_t>>(coverings[index].pieces[piece], nullptr),
-                        slot};
+            Place place{placeKey(coverings[index].pieces[piece]), slot};
             ++places[place];
             chosen[index].push_back(place);
         }
@@ -160,6 +159,7 @@ bool RoomFits::readPlaces(const RoomShapes& room, std::string& error) {
     slotEntries_.assign(ids_.size(), {});
     for (std::vector<uint32_t>& entries : slotEntries_)
         entries.reserve(entries_ / std::max<size_t>(1, ids_.size()) + 16);
+    entryPlaces_.reserve(entries_);
     uint64_t lastKey = 0;
     size_t lastSlot = 0;
     for (uint32_t entry = 0; entry < entries_; ++entry) {
@@ -172,6 +172,7 @@ bool RoomFits::readPlaces(const RoomShapes& room, std::string& error) {
             return false;
         }
         lastKey = key, lastSlot = slot;
+        entryPlaces_.push_back(uint32_t(slotEntries_[slot].size()));
         slotEntries_[slot].push_back(entry);
     }
     size_t column = offset_ + headBytes + size_t(entries_) * entryBytes;

@@ -14,6 +14,8 @@ build() {
 }
 build FuzzSettings "$top/src/app/SettingsFile.cpp"
 build FuzzLevel "$top/src/puzzle/LevelFile.cpp" "$top/src/puzzle/Board.cpp" "$top/src/platform/RegularFile.cpp"
+build FuzzHintBook "$top"/src/puzzle/{HintBook,RoomFits,RoomFitsTables,SolvedTest,Board,BoardText}.cpp \
+    "$top"/src/puzzle/solver/*.cpp "$top/src/platform/RegularFile.cpp"
 
 run() {
     local name=$1 corpus=$2
@@ -29,3 +31,4 @@ run() {
 }
 run FuzzSettings settings
 run FuzzLevel level
+run FuzzHintBook book
