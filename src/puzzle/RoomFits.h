@@ -73,6 +73,7 @@ class RoomFits {
     };
     RoomFits() = default;
     void mapSymmetries(const Shape& area, const std::vector<std::vector<int>>& symmetries);
+    bool readHead(const RoomShapes& room, std::string& error);
     bool readPlaces(const RoomShapes& room, std::string& error);
     std::optional<RoomCovering> imageWith(const PlaceCells* places, size_t count,
                                           int symmetry) const;

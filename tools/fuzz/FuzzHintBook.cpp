@@ -12,12 +12,10 @@ namespace {
 
 // Room 5 of the content: eight shapes, 65 coverings, an area with four symmetries.
 const std::vector<std::string> roomMap = {
-    "....................", "....................", ".......3.1..5.......",
-    "......33.11.55......", "....................", "......########......",
-    "....7.#::::::#.8....", "....7.#::::::#.8....", "....7.#::::::#.8....",
-    "......#::::::#......", "......########......", "....................",
-    "......44.22.66......", ".......4.2..6.......", "....................",
-    "....................",
+    "....................", "....................", ".......3.1..5.......", "......33.11.55......",
+    "....................", "......########......", "....7.#::::::#.8....", "....7.#::::::#.8....",
+    "....7.#::::::#.8....", "......#::::::#......", "......########......", "....................",
+    "......44.22.66......", ".......4.2..6.......", "....................", "....................",
 };
 constexpr int room = 5;
 
@@ -46,8 +44,8 @@ bool coversTheArea(const RoomCovering& covering, const Shape& area) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const Room fixture;
     std::string error;
-    auto book = parseHintBook(std::string(reinterpret_cast<const char*>(data), size),
-                              fixture.start, room, error);
+    auto book = parseHintBook(std::string(reinterpret_cast<const char*>(data), size), fixture.start,
+                              room, error);
     if (!book) return 0;
     for (size_t i = 0; i < book->size(); ++i)
         book->covering(i); // decoded as it stands, never past its tables
