@@ -13,8 +13,13 @@
 using namespace fitsLayout;
 
 // A place wanted in a covering: the slots that have it, and its number among each one's places.
+// (Its slots are left unset until filled: a question asks for many, each symmetry a time.)
 struct RoomFits::Wanted {
-    std::vector<std::pair<int, uint32_t>> slotPlaces;
+    struct SlotPlace {
+        int slot;
+        uint32_t place;
+    } slotPlaces[mostSlots];
+    int slots = 0;
     uint64_t coverings = 0; // how many hold it, in all its slots
 };
 
@@ -36,7 +41,7 @@ size_t RoomFits::placeCount() const {
 }
 
 size_t RoomFits::keptBytes() const {
-    size_t kept = sizeof *this + bytes_.size;
+    size_t kept = sizeof *this + bytes_.size + entryPlaces_.capacity() * sizeof(uint32_t);
     for (const auto& entries : slotEntries_)
         kept += entries.capacity() * sizeof(uint32_t);
     for (const CellMap& map : images_)
@@ -66,28 +71,29 @@ bool RoomFits::proven(size_t index) const {
     return cells == areaCells_;
 }
 
-bool RoomFits::holdsAll(size_t index, const std::vector<Wanted>& wanted) const {
-    for (const Wanted& place : wanted)
-        if (std::none_of(place.slotPlaces.begin(), place.slotPlaces.end(),
-                         [&](const auto& at) { return placeAt(index, at.first) == at.second; }))
+bool RoomFits::holdsAll(size_t index, const Wanted* wanted, size_t count) const {
+    for (const Wanted* place = wanted; place < wanted + count; ++place)
+        if (std::none_of(place->slotPlaces, place->slotPlaces + place->slots,
+                         [&](const auto& at) { return placeAt(index, at.slot) == at.place; }))
             return false;
     return true;
 }
 
 // The first covering holding every wanted place: the column of the place held by the fewest is
 // run through, a byte at a time, for the coverings that put it there.
-size_t RoomFits::firstHolding(const std::vector<Wanted>& wanted) const {
-    auto fewest = std::min_element(wanted.begin(), wanted.end(), [](const auto& a, const auto& b) {
-        return a.coverings < b.coverings;
-    });
+size_t RoomFits::firstHolding(const Wanted* wanted, size_t count) const {
+    const Wanted* fewest =
+        std::min_element(wanted, wanted + count,
+                         [](const auto& a, const auto& b) { return a.coverings < b.coverings; });
     size_t first = coverings_;
-    for (const auto& [slot, place] : fewest->slotPlaces) {
+    for (int i = 0; i < fewest->slots; ++i) {
+        const auto [slot, place] = fewest->slotPlaces[i];
         const uint8_t* column = reinterpret_cast<const uint8_t*>(at(lowColumns_[slot]));
         for (size_t index = 0; index < first; ++index) {
             const void* at = std::memchr(column + index, int(place & 255), first - index);
             if (!at) break;
             index = size_t(static_cast<const uint8_t*>(at) - column);
-            if (placeAt(index, slot) == place && holdsAll(index, wanted) && proven(index)) {
+            if (placeAt(index, slot) == place && holdsAll(index, wanted, count) && proven(index)) {
                 first = index;
                 break;
             }
@@ -97,22 +103,31 @@ size_t RoomFits::firstHolding(const std::vector<Wanted>& wanted) const {
 }
 
 std::optional<RoomCovering> RoomFits::coveringWith(const std::vector<Shape>& places) const {
+    // Each place's grid indices, found once for every symmetry; a place that has no key (more
+    // cells than a key holds, one off the grid) is in no covering.
+    if (places.size() > size_t(mostSlots)) return std::nullopt; // more places than shapes
+    PlaceCells cells[mostSlots];
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (places[i].empty() || places[i].size() > size_t(keyCells)) return std::nullopt;
+        for (const Cell& cell : places[i])
+            if ((cells[i].indices[cells[i].count++] = gridIndex(cell)) < 0) return std::nullopt;
+    }
     for (int symmetry = 0; symmetry < symmetries(); ++symmetry)
-        if (auto found = imageWith(places, symmetry)) return found;
+        if (auto found = imageWith(cells, places.size(), symmetry)) return found;
     return std::nullopt;
 }
 
 // A kept covering holding the places' images under the symmetry, mapped back.
-std::optional<RoomCovering> RoomFits::imageWith(const std::vector<Shape>& places,
+std::optional<RoomCovering> RoomFits::imageWith(const PlaceCells* places, size_t count,
                                                 int symmetry) const {
-    if (places.empty()) {
+    if (count == 0) {
         for (size_t index = 0; index < coverings_; ++index)
             if (proven(index)) return image(index, inverses_[symmetry]);
         return std::nullopt;
     }
-    std::vector<Wanted> wanted(places.size());
-    for (size_t i = 0; i < places.size(); ++i) {
-        uint64_t key = placeKey(places[i], &images_[symmetry]);
+    Wanted wanted[mostSlots];
+    for (size_t i = 0; i < count; ++i) {
+        uint64_t key = mappedKey(places[i].indices, places[i].count, images_[symmetry].data());
         uint32_t low = 0, high = entries_;
         while (low < high) { // the first entry of the key
             uint32_t middle = (low + high) / 2;
@@ -120,15 +135,12 @@ std::optional<RoomCovering> RoomFits::imageWith(const std::vector<Shape>& places
         }
         for (uint32_t entry = low; key && entry < entries_ && entryKey(entry) == key; ++entry) {
             const char* entryAt = at(offset_ + headBytes + size_t(entry) * entryBytes);
-            int slot = uint8_t(entryAt[12]);
-            const std::vector<uint32_t>& of = slotEntries_[slot];
-            uint32_t place = uint32_t(std::lower_bound(of.begin(), of.end(), entry) - of.begin());
-            wanted[i].slotPlaces.push_back({slot, place});
+            wanted[i].slotPlaces[wanted[i].slots++] = {uint8_t(entryAt[12]), entryPlaces_[entry]};
             wanted[i].coverings += load32(entryAt + 8);
         }
-        if (wanted[i].slotPlaces.empty()) return std::nullopt;
+        if (!wanted[i].slots) return std::nullopt;
     }
-    size_t first = firstHolding(wanted);
+    size_t first = firstHolding(wanted, count);
     if (first == coverings_) return std::nullopt;
     return image(first, inverses_[symmetry]);
 }

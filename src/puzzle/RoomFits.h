@@ -68,12 +68,18 @@ class RoomFits {
   private:
     using CellMap = std::vector<int16_t>; // grid index (column * rows + row) to its image
     struct Wanted;
+    struct PlaceCells {
+        int indices[7]; // as many as a place's key holds
+        int count = 0;
+    };
     RoomFits() = default;
     void mapSymmetries(const Shape& area, const std::vector<std::vector<int>>& symmetries);
+    bool readHead(const RoomShapes& room, std::string& error);
     bool readPlaces(const RoomShapes& room, std::string& error);
-    std::optional<RoomCovering> imageWith(const std::vector<Shape>& places, int symmetry) const;
-    size_t firstHolding(const std::vector<Wanted>& wanted) const;
-    bool holdsAll(size_t index, const std::vector<Wanted>& wanted) const;
+    std::optional<RoomCovering> imageWith(const PlaceCells* places, size_t count,
+                                          int symmetry) const;
+    size_t firstHolding(const Wanted* wanted, size_t count) const;
+    bool holdsAll(size_t index, const Wanted* wanted, size_t count) const;
     bool proven(size_t index) const;
     uint32_t placeAt(size_t index, int slot) const;
     uint64_t entryKey(uint32_t entry) const;
@@ -91,6 +97,7 @@ class RoomFits {
     std::vector<std::vector<uint64_t>> forms_; // by slot, its orientations' box keys
     uint64_t areaBits_[(boardColumns * boardRows + 63) / 64] = {}; // by grid index
     std::vector<std::vector<uint32_t>> slotEntries_; // by slot, its places' table entries
+    std::vector<uint32_t> entryPlaces_;              // by entry, its number among its slot's places
     std::vector<size_t> lowColumns_, highColumns_;   // by slot, where in bytes_; high 0: none
     std::vector<CellMap> images_, inverses_;         // the identity first
 };

@@ -42,23 +42,32 @@ inline int gridIndex(const Cell& cell) {
     return isInsideGrid(cell.x, cell.y) ? cell.x * boardRows + cell.y : -1;
 }
 
-// A place as one number: its cells' grid indices under `map` (an index to its image, or the
-// identity when null), sorted; 0 for a place that has no such number (too many cells, or one
-// off the area).
-template <typename Map> uint64_t placeKey(const Shape& cells, const Map* map) {
-    if (cells.empty() || cells.size() > keyCells) return 0;
+// A place as one number: its cells' grid indices (`count` of them, at most keyCells) under
+// `map` (an index to its image), sorted; 0 for a place with a cell off the map.
+inline uint64_t mappedKey(const int* cells, int count, const int16_t* map) {
     int indices[keyCells];
-    int count = 0;
-    for (const Cell& cell : cells) {
-        int index = gridIndex(cell);
-        if (index < 0 || (map && (*map)[index] < 0)) return 0;
-        indices[count++] = map ? (*map)[index] : index;
-    }
-    std::sort(indices, indices + count);
+    for (int i = 0; i < count; ++i)
+        if ((indices[i] = map[cells[i]]) < 0) return 0;
+    for (int i = 1; i < count; ++i) // a few cells: sorted in place
+        for (int j = i; j > 0 && indices[j - 1] > indices[j]; --j)
+            std::swap(indices[j - 1], indices[j]);
     uint64_t key = 0;
     for (int i = 0; i < count; ++i)
         key = (key << 9) | uint64_t(indices[i] + 1);
     return key;
+}
+
+// The same of a place's cells as they lie; 0 for a place that has no such number (too many
+// cells, or one off the grid).
+inline uint64_t placeKey(const Shape& cells) {
+    if (cells.empty() || cells.size() > keyCells) return 0;
+    int indices[keyCells];
+    int16_t identity[gridCells];
+    for (int i = 0; i < gridCells; ++i)
+        identity[i] = int16_t(i);
+    for (size_t i = 0; i < cells.size(); ++i)
+        if ((indices[i] = gridIndex(cells[i])) < 0) return 0;
+    return mappedKey(indices, int(cells.size()), identity);
 }
 
 // The grid indices of a key's cells, the last first; false for a key that is none (an index off

@@ -87,8 +87,7 @@ std::string headAndPlaces(const std::vector<int>& ids, const std::vector<RoomCov
         for (size_t piece = 0; piece < coverings[index].ids.size(); ++piece) {
             int slot =
                 int(std::find(ids.begin(), ids.end(), coverings[index].ids[piece]) - ids.begin());
-            Place place{placeKey<std::vector<int16_t>>(coverings[index].pieces[piece], nullptr),
-                        slot};
+            Place place{placeKey(coverings[index].pieces[piece]), slot};
             ++places[place];
             chosen[index].push_back(place);
         }
@@ -160,6 +159,7 @@ bool RoomFits::readPlaces(const RoomShapes& room, std::string& error) {
     slotEntries_.assign(ids_.size(), {});
     for (std::vector<uint32_t>& entries : slotEntries_)
         entries.reserve(entries_ / std::max<size_t>(1, ids_.size()) + 16);
+    entryPlaces_.reserve(entries_);
     uint64_t lastKey = 0;
     size_t lastSlot = 0;
     for (uint32_t entry = 0; entry < entries_; ++entry) {
@@ -172,6 +172,7 @@ bool RoomFits::readPlaces(const RoomShapes& room, std::string& error) {
             return false;
         }
         lastKey = key, lastSlot = slot;
+        entryPlaces_.push_back(uint32_t(slotEntries_[slot].size()));
         slotEntries_[slot].push_back(entry);
     }
     size_t column = offset_ + headBytes + size_t(entries_) * entryBytes;
@@ -189,6 +190,35 @@ bool RoomFits::readPlaces(const RoomShapes& room, std::string& error) {
     return true;
 }
 
+// The head: the room's shapes, counts a book of the room can hold, its table of places within
+// the bytes read.
+bool RoomFits::readHead(const RoomShapes& room, std::string& error) {
+    if (bytes_.size < offset_ + headBytes) {
+        error = "it ends before its tables";
+        return false;
+    }
+    const char* head = at(offset_);
+    coverings_ = load32(head);
+    entries_ = load32(head + 4);
+    bool sameShapes = uint8_t(head[8]) == ids_.size();
+    for (size_t slot = 0; sameShapes && slot < ids_.size(); ++slot)
+        sameShapes = uint8_t(head[9 + slot]) == ids_[slot];
+    if (!sameShapes) {
+        error = "its shapes are not the room's";
+        return false;
+    }
+    if (coverings_ > mostRoomCoverings || entries_ > mostPlaces(room)) {
+        error = "it counts " + std::to_string(coverings_) + " coverings of " +
+                std::to_string(entries_) + " places, more than a book of the room holds";
+        return false;
+    }
+    if (bytes_.size < offset_ + headBytes + size_t(entries_) * entryBytes) {
+        error = "its size is not what its " + std::to_string(coverings_) + " coverings need";
+        return false;
+    }
+    return true;
+}
+
 std::optional<RoomFits> RoomFits::read(const RoomShapes& room,
                                        const std::vector<std::vector<int>>& symmetries,
                                        FileBytes bytes, size_t offset, std::string& error) {
@@ -197,32 +227,14 @@ std::optional<RoomFits> RoomFits::read(const RoomShapes& room,
     fits.offset_ = offset;
     fits.ids_ = roomIds(room);
     fits.areaCells_ = int(room.area.size());
-    if (fits.bytes_.size < offset + headBytes) {
-        error = "it ends before its tables";
-        return std::nullopt;
-    }
-    const char* head = fits.at(offset);
-    fits.coverings_ = load32(head);
-    fits.entries_ = load32(head + 4);
-    bool sameShapes = uint8_t(head[8]) == fits.ids_.size();
-    for (size_t slot = 0; sameShapes && slot < fits.ids_.size(); ++slot)
-        sameShapes = uint8_t(head[9 + slot]) == fits.ids_[slot];
-    if (!sameShapes) {
-        error = "its shapes are not the room's";
-        return std::nullopt;
-    }
-    if (fits.coverings_ > mostRoomCoverings || fits.entries_ > mostPlaces(room)) {
-        error = "it counts " + std::to_string(fits.coverings_) + " coverings of " +
-                std::to_string(fits.entries_) + " places, more than a book of the room holds";
-        return std::nullopt;
-    }
-    if (fits.bytes_.size < offset + headBytes + size_t(fits.entries_) * entryBytes) {
-        error = "its size is not what its " + std::to_string(fits.coverings_) + " coverings need";
-        return std::nullopt;
-    }
+    if (!fits.readHead(room, error)) return std::nullopt;
     Shape area = room.area;
     std::sort(area.begin(), area.end());
     fits.mapSymmetries(area, symmetries);
-    if (fits.images_.empty() || !fits.readPlaces(room, error)) return std::nullopt;
+    if (fits.images_.empty()) {
+        error = "the room's area has no symmetries to map it by";
+        return std::nullopt;
+    }
+    if (!fits.readPlaces(room, error)) return std::nullopt;
     return fits;
 }

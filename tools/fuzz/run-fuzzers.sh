@@ -18,6 +18,8 @@ build FuzzRoomPack "$top"/src/puzzle/RoomPack*.cpp "$top/src/puzzle/RoomProof.cp
     "$top/src/puzzle/RoomDifficulty.cpp" "$top/src/puzzle/BoardText.cpp" \
     "$top/src/puzzle/SolvedTest.cpp" "$top/src/puzzle/Board.cpp" \
     "$top/src/platform/RegularFile.cpp" "$top"/src/puzzle/solver/*.cpp
+build FuzzHintBook "$top"/src/puzzle/{HintBook,RoomFits,RoomFitsTables,SolvedTest,Board,BoardText}.cpp \
+    "$top"/src/puzzle/solver/*.cpp "$top/src/platform/RegularFile.cpp"
 
 run() {
     local name=$1 corpus=$2
@@ -34,3 +36,4 @@ run() {
 run FuzzSettings settings
 run FuzzLevel level
 run FuzzRoomPack roompack
+run FuzzHintBook book
