@@ -76,12 +76,16 @@ template <int Words> struct FormPlacements {
         }
         int maxX = problem.minX + problem.width - 1 - extentX;
         int maxY = problem.minY + problem.height - 1 - extentY;
+        uint64_t atCorner = 0; // on one word, every place is the shape at the corner, shifted
+        for (int offset : offsets)
+            atCorner |= Words == 1 ? uint64_t(1) << offset : 0;
         for (int y = problem.minY; y <= maxY; ++y)
             for (int x = problem.minX; x <= maxX; ++x) {
                 int corner = problem.bitOf(Cell{x, y});
                 Board mask;
+                if (Words == 1) mask.words[0] = atCorner << corner;
                 for (int offset : offsets)
-                    mask.set(corner + offset);
+                    if (Words > 1) mask.set(corner + offset);
                 if (!mask.intersects(blocked)) placed.push_back(mask);
             }
     }
