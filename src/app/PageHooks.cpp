@@ -1,23 +1,30 @@
 // What the browser page asks of the game between its frames: what the desktop saves at quit,
 // saved when the page is hidden or closed (a tab that closes never quits), and two copies of
-// the best times made one when another tab kept times too. Nothing of it on the desktop.
+// a player's file made one when another tab saved it too (best times, the day's record, the
+// furthest room). Nothing of it on the desktop.
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
 #include <string>
 
 #include "app/Settings.h"
-#include "desktop/files/BestTimesMerge.h"
+#include "desktop/files/PlayerFileMerge.h"
 
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void pentacoveSaveOnLeaving() {
     if (settingsLoaded()) saveSettings();
 }
 
-// The page's two texts merged; the answer lives until the next call.
-EMSCRIPTEN_KEEPALIVE const char* pentacoveMergeBestTimes(const char* kept, const char* saved) {
+// Whether the page merges two copies of this player file rather than keep the latest.
+EMSCRIPTEN_KEEPALIVE int pentacoveFileMerges(const char* path) {
+    return playerFileMerges(path) ? 1 : 0;
+}
+
+// The page's two texts of one player file merged; the answer lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* pentacoveMergePlayerFile(const char* path, const char* kept,
+                                                          const char* saved) {
     static std::string merged;
-    merged = mergeBestTimesText(kept, saved);
+    merged = mergePlayerFile(path, kept, saved);
     return merged.c_str();
 }
 }

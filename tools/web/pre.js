@@ -56,12 +56,17 @@ function storageUnavailable(error) {
   if (Module.storageUnavailable) Module.storageUnavailable(error);
 }
 
-// Best times are merged; any other file is the latest save of it.
+// Best times, the day's record and the furthest room are merged (the game says which files);
+// any other file is the latest save of it.
+function fileMerges(path) {
+  return ccall('pentacoveFileMerges', 'number', ['string'], [path]) === 1;
+}
+
 function mergedWithKept(path, kept, saved) {
-  if (!/\/besttimes\.txt$/.test(path)) return saved;
+  if (!fileMerges(path)) return saved;
   var decoder = new TextDecoder();
-  var text = ccall('pentacoveMergeBestTimes', 'string', ['string', 'string'],
-                   [decoder.decode(kept), decoder.decode(saved)]);
+  var text = ccall('pentacoveMergePlayerFile', 'string', ['string', 'string', 'string'],
+                   [path, decoder.decode(kept), decoder.decode(saved)]);
   return new TextEncoder().encode(text);
 }
 
@@ -148,7 +153,7 @@ function finishJournalledSaves() {
     var contents = saved;
     if (loaded.exists) {
       var kept = FS.readFile(path);
-      if (/\/besttimes\.txt$/.test(path)) contents = mergedWithKept(path, kept, saved);
+      if (fileMerges(path)) contents = mergedWithKept(path, kept, saved);
       else if (FS.stat(path).mtime.getTime() >= entry.stamp) contents = kept;
     }
     FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
