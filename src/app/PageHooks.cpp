@@ -1,8 +1,12 @@
 // What the browser page asks of the game between its frames: what the desktop saves at quit,
 // saved when the page is hidden or closed (a tab that closes never quits), and two copies of
 // a player's file made one when another tab saved it too (best times, the day's record, the
-// furthest room). Nothing of it on the desktop.
-#ifdef __EMSCRIPTEN__
+// furthest room); and what the game tells the page. Nothing of it on the desktop.
+#include "app/PageHooks.h"
+
+#ifndef __EMSCRIPTEN__
+void tellPageDailyResult(const char*) {}
+#else
 #include <emscripten.h>
 
 #include <string>
@@ -27,5 +31,12 @@ EMSCRIPTEN_KEEPALIVE const char* pentacoveMergePlayerFile(const char* path, cons
     merged = mergePlayerFile(path, kept, saved);
     return merged.c_str();
 }
+}
+void tellPageDailyResult(const char* line) {
+    EM_ASM(
+        {
+            if (Module.dailyResult) Module.dailyResult(UTF8ToString($0));
+        },
+        line);
 }
 #endif

@@ -11,7 +11,8 @@ namespace {
 enum class Kind { Latest, BestTimes, Daily, Progress };
 
 bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 Kind kindOf(const std::string& path) {
