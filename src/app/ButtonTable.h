@@ -77,10 +77,11 @@ void pressButton(const ButtonRow<Screen> (&table)[N], Screen& screen, int button
 
 // This frame's presses through the table; releases go to `released` when the screen has one.
 // The pump takes the volume buttons when the table lists them, and each desktop key a row
-// lists.
+// lists. The pointer's events go to `pointer` (app/PointerTable.h reads them through the
+// screen's pointer rows); without it they are dropped.
 template <typename Screen, std::size_t N>
 void pumpTable(const ButtonRow<Screen> (&table)[N], Screen& screen,
-               void (*released)(Screen&, int) = nullptr) {
+               void (*released)(Screen&, int) = nullptr, const PointerTake& pointer = nullptr) {
     bool volume = false;
     DesktopKeys keys = 0;
     for (const ButtonRow<Screen>& row : table) {
@@ -96,7 +97,7 @@ void pumpTable(const ButtonRow<Screen> (&table)[N], Screen& screen,
             else if (released)
                 released(screen, event.button);
         },
-        keys);
+        keys, pointer);
 }
 
 template <typename Screen, std::size_t N>

@@ -8,6 +8,7 @@
 
 #include "app/ButtonTable.h"
 #include "app/GameContext.h"
+#include "app/PointerTable.h"
 #include "app/ScreenOps.h"
 #include "platform/Buttons.h"
 
@@ -31,6 +32,11 @@ const ButtonRow<NoScreenState> creditsButtons[] = {
     volumeRow<NoScreenState>(),
 };
 
+// A click anywhere does what A does.
+const PointerRow<NoScreenState> creditsPointer[] = {
+    {PointerUse::Click, wholePicture, {"click", ButtonA}},
+};
+
 void drawFrame(SDL_Surface* background, int32_t shown) {
     blitImage(background, nullptr, 0, 0);
     setTextUnderlined(true);
@@ -43,6 +49,10 @@ void drawFrame(SDL_Surface* background, int32_t shown) {
 
 } // namespace
 
+std::vector<PointerWords> creditsPointerWords() {
+    return pointerWordsOf(creditsPointer);
+}
+
 std::vector<ButtonWords> creditsButtonWords() {
     return wordsOf(creditsButtons);
 }
@@ -53,7 +63,7 @@ void runCreditsScreen() {
     const int32_t length = static_cast<int32_t>(std::strlen(creditsText));
     int32_t shown = 0;
     while (gameContext.gameState == Credits) {
-        pumpTable(creditsButtons, screen);
+        pumpTable(creditsButtons, creditsPointer, screen);
         if (shown < length) shown += 1;
         drawFrame(background, shown);
     }

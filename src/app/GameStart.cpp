@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/Assets.h"
+#include "app/ButtonPump.h"
 #include "app/DailyRoomPlay.h"
 #include "app/GameContext.h"
 #include "app/Settings.h"
@@ -17,10 +18,12 @@
 #include "platform/Clock.h"
 #include "platform/DisplayLoss.h"
 #include "platform/Frame.h"
+#include "platform/KeyMap.h"
 #include "platform/RegularFile.h"
 #include "platform/VideoQuery.h"
 #include "platform/WindowIcon.h"
 #include "platform/WindowScale.h"
+#include "platform/input/Pointer.h"
 #include "platform/input/QuitSignals.h"
 
 namespace {
@@ -58,6 +61,9 @@ void applyOptions(const StartOptions& options) {
     if (options.roomPack) gameContext.gameState = StageSelect;
     if (options.dailyDay >= 0 && openDailyRoom(options.dailyDay, options.dailyOpenedOn))
         gameContext.gameState = Game;
+    setHandheldScreen(options.handheldWidth, options.handheldHeight);
+    setHandheldQuit(options.handheldWidth != 0);
+    useHandheldPadNames(options.handheldWidth != 0);
 }
 
 // Before the video mode is set: the window's scale when it is to fit the desktop, its icon.
@@ -86,13 +92,14 @@ bool startDisplayAndPad() {
     gameContext.backSurface = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, format->Rmask,
                                                    format->Gmask, format->Bmask, format->Amask);
     printf("Succesfully Set %dx%dx16\n", 320, 240);
-    SDL_ShowCursor(0);
+    hideSystemPointer();
     gameContext.joystick = padOpen(0);
     if (!gameContext.joystick) {
         printf("Failed to open joystick(0)!\n");
         // Nothing more starts: the shut-down of a start that got nowhere frees nothing.
         SDL_FreeSurface(gameContext.backSurface);
         gameContext.backSurface = nullptr;
+        forgetSystemPointer();
         SDL_Quit();
         windowClosed();
         return false;
@@ -138,6 +145,7 @@ void shutDownFromDisplay(const StartOptions& options) {
     if (padOpened(0)) padClose(gameContext.joystick);
     SDL_FreeSurface(gameContext.backSurface);
     gameContext.backSurface = nullptr;
+    forgetSystemPointer();
     SDL_Quit();
     windowClosed();
 }

@@ -5,6 +5,7 @@
 
 #include "app/ButtonTable.h"
 #include "app/GameContext.h"
+#include "app/PointerTable.h"
 #include "app/ScreenOps.h"
 #include "platform/Buttons.h"
 #include "platform/Clock.h"
@@ -78,12 +79,21 @@ const ButtonRow<NoScreenState> introButtons[] = {
      [](NoScreenState&, int) { gameContext.gameState = Quit; }},
 };
 
+// A click anywhere goes on too.
+const PointerRow<NoScreenState> introPointer[] = {
+    {PointerUse::Click, wholePicture, {"click", ButtonA}},
+};
+
 void takeButtons() {
     NoScreenState screen;
-    pumpTable(introButtons, screen);
+    pumpTable(introButtons, introPointer, screen);
 }
 
 } // namespace
+
+std::vector<PointerWords> introPointerWords() {
+    return pointerWordsOf(introPointer);
+}
 
 std::vector<ButtonWords> introButtonWords() {
     return wordsOf(introButtons);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "app/DailyRoomPlay.h"
 #include "app/GameContext.h"
 #include "app/RoomInPlay.h"
 #include "app/Screens.h"
@@ -12,26 +13,33 @@ namespace {
 std::vector<ScreenButtons> gatherScreens() {
     // The walk between rooms and the first walk share their rows (a test holds them equal).
     return {
-        {Title, "title", titleButtonWords()},
-        {Story, "story", storyButtonWords()},
-        {Password, "password", passwordButtonWords()},
-        {Options, "options", optionsButtonWords()},
-        {Credits, "credits", creditsButtonWords()},
-        {Intro, "intro", introButtonWords()},
-        {Game, "puzzle room", puzzleButtonWords()},
-        {StageClear, "room solved", stageClearButtonWords()},
-        {NextStage, "the walk", overworldButtonWords()},
-        {StageSelect, "room select", roomSelectButtonWords()},
+        {Title, "title", titleButtonWords(), titlePointerWords()},
+        {Story, "story", storyButtonWords(), storyPointerWords()},
+        {Password, "password", passwordButtonWords(), passwordPointerWords()},
+        {Options, "options", optionsButtonWords(), optionsPointerWords()},
+        {Credits, "credits", creditsButtonWords(), creditsPointerWords()},
+        {Intro, "intro", introButtonWords(), introPointerWords()},
+        {Game, "puzzle room", puzzleButtonWords(), puzzlePointerWords()},
+        {StageClear, "room solved", stageClearButtonWords(), stageClearPointerWords()},
+        {NextStage, "the walk", overworldButtonWords(), overworldPointerWords()},
+        {StageSelect, "room select", roomSelectButtonWords(), roomSelectPointerWords()},
     };
 }
 } // namespace
 
-// A room pack's room select and stage clear go elsewhere: their rows are gathered apart.
+// A room pack's room select and stage clear, and today's room's stage clear, go elsewhere:
+// their rows are gathered apart.
 const std::vector<ScreenButtons>& screenButtons() {
+    if (dailyInPlay()) {
+        static const std::vector<ScreenButtons> dailyScreens = gatherScreens();
+        return dailyScreens;
+    }
+    if (packInPlay()) {
+        static const std::vector<ScreenButtons> packScreens = gatherScreens();
+        return packScreens;
+    }
     static const std::vector<ScreenButtons> screens = gatherScreens();
-    if (!packInPlay()) return screens;
-    static const std::vector<ScreenButtons> packScreens = gatherScreens();
-    return packScreens;
+    return screens;
 }
 
 const ScreenButtons* screenButtonsOf(int state) {

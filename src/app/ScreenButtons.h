@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "app/ButtonTable.h"
+#include "app/PointerTable.h"
 
 struct ScreenButtons {
     int state;        // the GameState that runs the screen
     const char* name; // as the help's title names it: "puzzle room"
     std::vector<ButtonWords> rows;
+    std::vector<PointerWords> pointer;
 };
 
 // In the order the help and the notes list the screens.

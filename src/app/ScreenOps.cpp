@@ -12,6 +12,7 @@
 #include "platform/RegularFile.h"
 #include "platform/Window.h"
 #include "platform/input/Pad.h"
+#include "platform/input/Pointer.h"
 
 namespace {
 constexpr int textLineCapacity = 100;
@@ -178,6 +179,8 @@ void presentFrame(SDL_Surface* picture) {
     // An overlay's frame is counted and paced like the screen's, but the pad's frame (its
     // taps) belongs to the screen under the overlay and goes on after it.
     if (!overlay) padFrameEnd();
+    setPointerPicture(gameContext.screenOffsetX, gameContext.screenOffsetY, picture->w, picture->h);
+    pointerFrameEnd();
     platformFrameDone();
 }
 

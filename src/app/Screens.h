@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/ButtonTable.h"
+#include "app/PointerTable.h"
 
 void runTitleScreen();
 void runStoryScreen();
@@ -28,3 +29,16 @@ std::vector<ButtonWords> stageClearButtonWords();
 std::vector<ButtonWords> overworldButtonWords();
 std::vector<ButtonWords> firstWalkButtonWords();
 std::vector<ButtonWords> roomSelectButtonWords();
+
+// Each screen's pointer rows in words.
+std::vector<PointerWords> introPointerWords();
+std::vector<PointerWords> titlePointerWords();
+std::vector<PointerWords> storyPointerWords();
+std::vector<PointerWords> passwordPointerWords();
+std::vector<PointerWords> optionsPointerWords();
+std::vector<PointerWords> creditsPointerWords();
+std::vector<PointerWords> puzzlePointerWords();
+std::vector<PointerWords> stageClearPointerWords();
+std::vector<PointerWords> overworldPointerWords();
+std::vector<PointerWords> firstWalkPointerWords();
+std::vector<PointerWords> roomSelectPointerWords();

@@ -23,6 +23,7 @@
 #include "desktop/files/DesktopConfig.h"
 #include "desktop/files/PlayerFiles.h"
 #include "desktop/overlays/Overlays.h"
+#include "platform/HandheldScreen.h"
 #include "platform/RegularFile.h"
 #include "platform/Window.h"
 #include "platform/input/ReplayFile.h"
@@ -70,6 +71,20 @@ int badCommandLine(const std::string& error) {
     return exitBadCommandLine;
 }
 
+// A handheld's launcher names the device's screen in PENTACOVE_HANDHELD ("640x480"); unset, the
+// game is the desktop's. A size that cannot be read is said once and taken as 640x480, the
+// screen every handheld can show.
+void handheldFromEnvironment(StartOptions& start) {
+    const char* screen = getenv("PENTACOVE_HANDHELD");
+    if (!screen) return;
+    start.handheldWidth = 640;
+    start.handheldHeight = 480;
+    if (!parseScreenSize(screen, start.handheldWidth, start.handheldHeight))
+        fprintf(stderr, "pentacove: PENTACOVE_HANDHELD '%s' is no WIDTHxHEIGHT; using 640x480\n",
+                screen);
+    start.fullscreen = true;
+}
+
 // The run's start options from the command line; false (with the line said) for a replay
 // file that cannot be read.
 bool startOptionsFrom(const CommandLineOptions& line, const std::string& startDir,
@@ -84,6 +99,7 @@ bool startOptionsFrom(const CommandLineOptions& line, const std::string& startDi
         start.dailyDay =
             parseCalendarDate(line.dailyDate, date) ? dayNumberOf(date) : start.dailyOpenedOn;
     }
+    handheldFromEnvironment(start);
     if (line.replayFile.empty()) return true;
     std::string replay = absoluteFrom(startDir, line.replayFile);
     if (!isRegularFile(replay.c_str())) return false;
@@ -140,7 +156,8 @@ void saveDesktop() {
 int runWithDesktopConfig(const CommandLineOptions& options, StartOptions& start) {
     bool known = loadDesktopConfig(playerConfigFile("desktop.cfg"), desktop);
     if (!options.scale) start.windowScale = desktop.scale ? desktop.scale : fitWindowScale;
-    if (options.windowMode == WindowMode::Default) start.fullscreen = desktop.fullscreen;
+    if (options.windowMode == WindowMode::Default && !start.handheldWidth)
+        start.fullscreen = desktop.fullscreen;
     setFirstRunHelp(!known && !playerPaths().runInPlace && options.replayFile.empty(), saveDesktop);
     int status = runGame(start);
     if (windowFullscreen() != start.fullscreen) {

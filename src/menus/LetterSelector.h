@@ -19,6 +19,7 @@ class LetterSelector {
     void moveRight();
     int32_t getColumn() const { return place.column; }
     int32_t getRow() const { return place.row; }
+    GridPlace getPlace() const { return place; }
     void draw();
 
   private:

@@ -70,9 +70,21 @@ bool roomMoveAmong(GridPlace& place, bool (*move)(GridPlace&), int32_t labels) {
     return true;
 }
 
+namespace {
+constexpr int titleCursorRows[4] = {66, 100, 136, 175}; // beside the entries painted in the title
+} // namespace
+
 PixelPoint titleCursorPosition(int32_t selection) {
-    static const int rows[4] = {66, 100, 136, 175}; // beside the entries painted in the title
-    return {71, rows[selection - 1]};
+    return {71, titleCursorRows[selection - 1]};
+}
+
+// Each painted entry stands from a little above its cursor to the next entry's band.
+int32_t titleEntryAt(int y) {
+    for (int32_t entry = 1; entry <= 4; ++entry) {
+        int top = titleCursorRows[entry - 1] - 6;
+        if (y >= top && y < top + 30) return entry;
+    }
+    return 0;
 }
 
 PixelPoint optionsCursorPosition(int32_t selection) {

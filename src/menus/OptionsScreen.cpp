@@ -8,6 +8,7 @@
 #include "app/AudioIds.h"
 #include "app/ButtonTable.h"
 #include "app/GameContext.h"
+#include "app/PointerTable.h"
 #include "app/ScreenOps.h"
 #include "app/Settings.h"
 #include "menus/MenuButtons.h"
@@ -45,6 +46,25 @@ const ButtonRow<OptionsMenu> optionsButtons[] = {
     volumeRow<OptionsMenu>(),
 };
 
+// The two switches' lines, 20 pixels apart from y 40; the volume line below them is no entry.
+constexpr PointerArea optionsLines = {90, 38, 140, 20, 1, 2};
+
+bool pointAtLine(OptionsMenu& menu, PointerPlace place) {
+    moveColumnCursorTo(menu.cursor, place.row + 1);
+    return true;
+}
+
+const PointerRow<OptionsMenu> optionsPointer[] = {
+    {PointerUse::Hover,
+     optionsLines,
+     {"point", ButtonUp},
+     [](OptionsMenu& menu, PointerPlace place) {
+         pointAtLine(menu, place);
+         return false;
+     }},
+    {PointerUse::Click, optionsLines, {"click", ButtonA}, pointAtLine},
+};
+
 void drawLine(const std::string& text, int x, int y) {
     drawText(gameContext.backSurface, gameContext.font, text.c_str(),
              static_cast<int32_t>(text.size()), x, y, 0, colorBlack);
@@ -69,12 +89,16 @@ std::vector<ButtonWords> optionsButtonWords() {
     return wordsOf(optionsButtons);
 }
 
+std::vector<PointerWords> optionsPointerWords() {
+    return pointerWordsOf(optionsPointer);
+}
+
 void runOptionsScreen() {
     OptionsMenu menu;
     SDL_Surface* background = loadImage("./graphics/paper.png");
     dropOnePendingEvent();
     while (gameContext.gameState == Options) {
-        pumpTable(optionsButtons, menu);
+        pumpTable(optionsButtons, optionsPointer, menu);
         drawFrame(background, menu.cursor);
     }
     freeImage(background);

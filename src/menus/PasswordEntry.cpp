@@ -8,6 +8,7 @@
 #include "app/AudioIds.h"
 #include "app/ButtonTable.h"
 #include "app/GameContext.h"
+#include "app/PointerTable.h"
 #include "app/ScreenOps.h"
 #include "menus/LetterSelector.h"
 #include "menus/MenuButtons.h"
@@ -36,6 +37,26 @@ const ButtonRow<PasswordMenu> passwordButtons[] = {
     {{"Type the letter", {ButtonA, ButtonY}, {ButtonStickClick}}, typeLetter},
     backToTitleRow<PasswordMenu>(),
     volumeRow<PasswordMenu>(),
+};
+
+// The letters stand 35 pixels apart from (50, 75); a blank cell after Z is no letter.
+constexpr PointerArea letterCells = {45, 70, 35, 35, letterColumns, letterRows};
+
+bool pointAtLetter(PasswordMenu& menu, PointerPlace place) {
+    if (isBlankLetterCell(place.column, place.row)) return false;
+    moveGridCursorTo(menu.cursor, GridPlace{place.column, place.row});
+    return true;
+}
+
+const PointerRow<PasswordMenu> passwordPointer[] = {
+    {PointerUse::Hover,
+     letterCells,
+     {"point", ButtonUp},
+     [](PasswordMenu& menu, PointerPlace place) {
+         pointAtLetter(menu, place);
+         return false;
+     }},
+    {PointerUse::Click, letterCells, {"click", ButtonA}, pointAtLetter},
 };
 
 void drawFrame(SDL_Surface* background, LetterSelector& cursor, const TypedWord& word) {
@@ -75,12 +96,16 @@ std::vector<ButtonWords> passwordButtonWords() {
     return wordsOf(passwordButtons);
 }
 
+std::vector<PointerWords> passwordPointerWords() {
+    return pointerWordsOf(passwordPointer);
+}
+
 void runPasswordEntry() {
     PasswordMenu menu;
     SDL_Surface* background = loadImage("./graphics/paper.png");
     dropOnePendingEvent();
     while (gameContext.gameState == Password) {
-        pumpTable(passwordButtons, menu);
+        pumpTable(passwordButtons, passwordPointer, menu);
         drawFrame(background, menu.cursor, menu.word);
         if (menu.word.complete()) judgeWord(menu.word);
     }

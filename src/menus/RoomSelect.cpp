@@ -9,6 +9,7 @@
 #include "app/AudioIds.h"
 #include "app/ButtonTable.h"
 #include "app/GameContext.h"
+#include "app/PointerTable.h"
 #include "app/RoomInPlay.h"
 #include "app/ScreenOps.h"
 #include "desktop/files/BestTimes.h"
@@ -79,6 +80,27 @@ std::vector<RoomLabel> roomLabels() {
     return labels;
 }
 
+// The labels: three columns 82 pixels apart from x 50, twelve rows 14 apart from y 40.
+constexpr PointerArea labelArea = {46, 39, 82, 14, 3, 12};
+
+// A pack's select has fewer labels: the pointer past its last one points at nothing.
+bool pointAtLabel(RoomMenu& menu, PointerPlace place) {
+    if (packInPlay() && place.row * 3 + place.column >= int(packLabels().size())) return false;
+    moveGridCursorTo(menu.cursor, GridPlace{place.column, place.row});
+    return true;
+}
+
+const PointerRow<RoomMenu> roomSelectPointer[] = {
+    {PointerUse::Hover,
+     labelArea,
+     {"point", ButtonUp},
+     [](RoomMenu& menu, PointerPlace place) {
+         pointAtLabel(menu, place);
+         return false;
+     }},
+    {PointerUse::Click, labelArea, {"click", ButtonA}, pointAtLabel},
+};
+
 // A tick in the gap left of a label (the cursor sits right of it): two short strokes.
 void drawSolvedMark(int labelX, int labelY) {
     SDL_Surface* back = gameContext.backSurface;
@@ -115,6 +137,10 @@ std::vector<ButtonWords> roomSelectButtonWords() {
     return packInPlay() ? wordsOf(packSelectButtons) : wordsOf(roomSelectButtons);
 }
 
+std::vector<PointerWords> roomSelectPointerWords() {
+    return pointerWordsOf(roomSelectPointer);
+}
+
 void runRoomSelect() {
     RoomMenu menu;
     SDL_Surface* background = loadImage("./graphics/paper.png");
@@ -123,9 +149,9 @@ void runRoomSelect() {
     dropOnePendingEvent();
     while (gameContext.gameState == StageSelect) {
         if (packInPlay())
-            pumpTable(packSelectButtons, menu);
+            pumpTable(packSelectButtons, roomSelectPointer, menu);
         else
-            pumpTable(roomSelectButtons, menu);
+            pumpTable(roomSelectButtons, roomSelectPointer, menu);
         drawFrame(background, menu.cursor, labels);
     }
     freeImage(background);

@@ -19,6 +19,7 @@ class RoomSelector {
     void moveRight();
     // The label under the cursor, 0 for Room 1 to 35 for Room 36.
     int32_t roomIndex() const { return roomIndexOf(place); }
+    GridPlace getPlace() const { return place; }
     void draw();
     // A room pack's list: `labels` labels (1..36), the cursor on label `index`.
     void useLabels(int32_t labels, int32_t index);

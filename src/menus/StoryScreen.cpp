@@ -9,6 +9,7 @@
 #include "app/AudioIds.h"
 #include "app/ButtonTable.h"
 #include "app/GameContext.h"
+#include "app/PointerTable.h"
 #include "app/ScreenOps.h"
 #include "menus/StoryPages.h"
 #include "menus/StoryTexts.h"
@@ -51,6 +52,11 @@ const ButtonRow<StoryVisit> storyButtons[] = {
     volumeRow<StoryVisit>(),
 };
 
+// A click anywhere does what A does.
+const PointerRow<StoryVisit> storyPointer[] = {
+    {PointerUse::Click, wholePicture, {"click", ButtonA}},
+};
+
 // A character more of the page each frame.
 void typeOn(StoryVisit& visit) {
     visit.typewriter.advance(static_cast<int32_t>(std::strlen(visit.currentPage())));
@@ -68,7 +74,7 @@ void tellStory(const char* text, Fairy& fairy) {
     auto visit = std::make_unique<StoryVisit>();
     splitPages(text, visit->pages);
     while (gameContext.gameState == Story) {
-        pumpTable(storyButtons, *visit);
+        pumpTable(storyButtons, storyPointer, *visit);
         typeOn(*visit);
         drawFrame(oldMan, fairy, *visit);
         presentFrame();
@@ -78,6 +84,10 @@ void tellStory(const char* text, Fairy& fairy) {
 }
 
 } // namespace
+
+std::vector<PointerWords> storyPointerWords() {
+    return pointerWordsOf(storyPointer);
+}
 
 std::vector<ButtonWords> storyButtonWords() {
     return wordsOf(storyButtons);

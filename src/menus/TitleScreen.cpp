@@ -9,6 +9,7 @@
 #include "app/ButtonTable.h"
 #include "app/DailyRoomPlay.h"
 #include "app/GameContext.h"
+#include "app/PointerTable.h"
 #include "app/ScreenOps.h"
 #include "desktop/files/PlayerFiles.h"
 #include "desktop/files/Progress.h"
@@ -83,6 +84,27 @@ const ButtonRow<TitleMenu> titleButtons[] = {
     {{"Today's room", {ButtonDaily}, {}}, [](TitleMenu&, int) { playTodaysRoom(); }},
 };
 
+// The pointer over an entry moves the hand there; a click there chooses it.
+bool pointAtEntry(TitleMenu& menu, PointerPlace place) {
+    int32_t entry = titleEntryAt(place.y);
+    if (entry == 0) return false;
+    moveColumnCursorTo(menu.cursor, entry);
+    return true;
+}
+
+constexpr PointerArea titleEntries = {70, 60, 150, 145};
+
+const PointerRow<TitleMenu> titlePointer[] = {
+    {PointerUse::Hover,
+     titleEntries,
+     {"point", ButtonUp},
+     [](TitleMenu& menu, PointerPlace place) {
+         pointAtEntry(menu, place);
+         return false;
+     }},
+    {PointerUse::Click, titleEntries, {"click", ButtonA}, pointAtEntry},
+};
+
 // With button 10 held, each release of a direction moves the picture on the display (for the
 // TV output, where the picture does not fill the screen).
 void handleRelease(TitleMenu& menu, int button) {
@@ -108,13 +130,17 @@ std::vector<ButtonWords> titleButtonWords() {
     return wordsOf(titleButtons);
 }
 
+std::vector<PointerWords> titlePointerWords() {
+    return pointerWordsOf(titlePointer);
+}
+
 void runTitleScreen() {
     TitleMenu menu;
     dropOnePendingEvent();
     SDL_Surface* picture = loadImage("./graphics/title.png");
     startTitleMusic();
     while (gameContext.gameState == Title) {
-        pumpTable(titleButtons, menu, handleRelease);
+        pumpTable(titleButtons, titlePointer, menu, handleRelease);
         blitImage(picture, nullptr, 0, 0);
         menu.cursor.draw();
         presentFrame();

@@ -70,6 +70,14 @@ int idleFrame(int frame) {
     return standingLeftFrame;
 }
 
+WalkInput walkTowards(const FigureMotion& figure, int x) {
+    if (x < figure.minX) x = figure.minX;
+    if (x > figure.maxX) x = figure.maxX;
+    if (x <= figure.x - walkStep) return {true, false};
+    if (x >= figure.x + walkStep) return {false, true};
+    return {false, false};
+}
+
 bool stepFigure(FigureMotion& figure, WalkInput input) {
     switch (figure.state) {
     case Walking:

@@ -35,6 +35,10 @@ struct WalkInput {
     bool right;
 };
 
+// The walk buttons that take the figure towards x (kept inside its bounds): none once it
+// stands within a step of it.
+WalkInput walkTowards(const FigureMotion& figure, int x);
+
 // One update of the state machine. Returns true in the update that finishes the climb.
 bool stepFigure(FigureMotion& figure, WalkInput input);
 

@@ -4,11 +4,13 @@
 #include "app/AudioIds.h"
 #include "app/ButtonTable.h"
 #include "app/GameContext.h"
+#include "app/PointerTable.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
 #include "overworld/OverworldRules.h"
 #include "overworld/PlayerFigure.h"
 #include "overworld/SceneParts.h"
+#include "overworld/WalkGoal.h"
 #include "platform/Buttons.h"
 
 namespace {
@@ -20,10 +22,14 @@ class FirstWalk {
     ~FirstWalk();
     void runFrame();
     static const ButtonRow<FirstWalk> buttons[3];
+    static const PointerRow<FirstWalk> pointer[2];
 
   private:
     void enter();
+    static bool walkIn(FirstWalk& walk, PointerPlace place);
+    static bool walkThere(FirstWalk& walk, PointerPlace place);
 
+    WalkGoal goal;
     PlayerFigure figure{225, 167, 225, 268};
     SceneClouds clouds;
     SDL_Surface* background = loadImage("./graphics/betweenstagelevel1.png");
@@ -43,9 +49,10 @@ FirstWalk::~FirstWalk() {
 }
 
 void FirstWalk::runFrame() {
-    pumpTable(buttons, *this);
+    pumpTable(buttons, pointer, *this);
     clouds.update();
-    figure.update();
+    figure.update(goal.lead(figure));
+    if (goal.arrived(figure)) pressButton(buttons, *this, ButtonA);
     blitImage(background, nullptr, 0, 0);
     blitImage(number, nullptr, 270, 105);
     clouds.draw();
@@ -62,6 +69,22 @@ void FirstWalk::enter() {
     }
 }
 
+// A click on the building walks the figure to its door and in; one elsewhere walks there.
+bool FirstWalk::walkIn(FirstWalk& walk, PointerPlace) {
+    walk.goal = {true, walk.figure.getMaxX(), true};
+    return false;
+}
+
+bool FirstWalk::walkThere(FirstWalk& walk, PointerPlace place) {
+    walk.goal = {true, place.x - walk.figure.getFrameWidth() / 2, false};
+    return false;
+}
+
+const PointerRow<FirstWalk> FirstWalk::pointer[2] = {
+    {PointerUse::Click, rightBuildingArea, {"click the building", ButtonA}, walkIn},
+    {PointerUse::Click, wholePicture, {"click the ground", noButton, "Walk there"}, walkThere},
+};
+
 const ButtonRow<FirstWalk> FirstWalk::buttons[3] = {
     chooseRow<FirstWalk>("Enter the building", [](FirstWalk& walk, int) { walk.enter(); }),
     {{"Back to the title", {ButtonSelect}, {}},
@@ -73,6 +96,10 @@ const ButtonRow<FirstWalk> FirstWalk::buttons[3] = {
 };
 
 } // namespace
+
+std::vector<PointerWords> firstWalkPointerWords() {
+    return pointerWordsOf(FirstWalk::pointer);
+}
 
 std::vector<ButtonWords> firstWalkButtonWords() {
     return wordsOf(FirstWalk::buttons);

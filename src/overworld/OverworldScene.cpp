@@ -16,6 +16,7 @@
 #include "overworld/SceneParts.h"
 #include "overworld/Spaceship.h"
 #include "overworld/StageBlock.h"
+#include "overworld/WalkGoal.h"
 #include "platform/Buttons.h"
 
 namespace {
@@ -36,9 +37,12 @@ class OverworldVisit {
     ~OverworldVisit();
     void runFrame();
     static const ButtonRow<OverworldVisit> buttons[3];
+    static const PointerRow<OverworldVisit> pointer[3];
 
   private:
     void enter();
+    static bool walkIn(OverworldVisit& visit, PointerPlace place);
+    static bool walkThere(OverworldVisit& visit, PointerPlace place);
     void updateBridge();
     void takeGift();
     void moveGift();
@@ -59,6 +63,7 @@ class OverworldVisit {
     BridgeState bridge;
     int bridgeColumns = 0;
     bool fairyLeaving = false; // her gift was taken this frame: she shows one last time
+    WalkGoal goal;
 };
 
 OverworldVisit::OverworldVisit() {
@@ -85,10 +90,11 @@ OverworldVisit::~OverworldVisit() {
 // The fairy and a falling block are drawn where they stood before the frame's update, so
 // they move on after the frame is presented.
 void OverworldVisit::runFrame() {
-    pumpTable(buttons, *this);
+    pumpTable(buttons, pointer, *this);
     clouds.update();
     updateBridge();
-    figure.update();
+    figure.update(goal.lead(figure));
+    if (goal.arrived(figure)) pressButton(buttons, *this, ButtonA);
     takeGift();
     spaceship.update();
     blitImage(background, nullptr, 0, 0);
@@ -109,6 +115,24 @@ const ButtonRow<OverworldVisit> OverworldVisit::buttons[3] = {
                               [](OverworldVisit& visit, int) { visit.enter(); }),
     {{"Back to the title", {ButtonSelect}, {}}, [](OverworldVisit&, int) { goToTitle(); }},
     volumeRow<OverworldVisit>(),
+};
+
+// A click on a building walks the figure to its door and in; one elsewhere walks there.
+bool OverworldVisit::walkIn(OverworldVisit& visit, PointerPlace place) {
+    bool left = place.x < 160;
+    visit.goal = {true, left ? visit.figure.getMinX() : visit.figure.getMaxX(), true};
+    return false;
+}
+
+bool OverworldVisit::walkThere(OverworldVisit& visit, PointerPlace place) {
+    visit.goal = {true, place.x - visit.figure.getFrameWidth() / 2, false};
+    return false;
+}
+
+const PointerRow<OverworldVisit> OverworldVisit::pointer[3] = {
+    {PointerUse::Click, leftBuildingArea, {"click a building", ButtonA}, walkIn},
+    {PointerUse::Click, rightBuildingArea, {"", ButtonA}, walkIn},
+    {PointerUse::Click, wholePicture, {"click the ground", noButton, "Walk there"}, walkThere},
 };
 
 // The right building leads to the next room, the left one back into the room just solved.
@@ -172,6 +196,10 @@ void OverworldVisit::drawPassword() {
 }
 
 } // namespace
+
+std::vector<PointerWords> overworldPointerWords() {
+    return pointerWordsOf(OverworldVisit::pointer);
+}
 
 std::vector<ButtonWords> overworldButtonWords() {
     return wordsOf(OverworldVisit::buttons);

@@ -25,13 +25,14 @@ PlayerFigure::~PlayerFigure() {
     freeImage(figureImage);
 }
 
-void PlayerFigure::update() {
+void PlayerFigure::update(WalkInput led) {
     WalkInput input = {false, false};
     // Only a walking or standing figure looks at the pad, and the right button only when
     // the left one is not held.
     if (motion.state == Walking || motion.state == Standing) {
         input.left = padButtonHeld(ButtonLeft);
         input.right = !input.left && padButtonHeld(ButtonRight);
+        if (!input.left && !input.right) input = led;
     }
     // No line end: whatever is printed next continues the line.
     if (stepFigure(motion, input)) std::printf("Entered building");

@@ -12,8 +12,13 @@ class PlayerFigure {
     PlayerFigure(const PlayerFigure&) = delete;
     PlayerFigure& operator=(const PlayerFigure&) = delete;
 
-    // One step of the state machine; reads the walk buttons itself.
-    void update();
+    // One step of the state machine; reads the walk buttons itself, and walks as `led` says
+    // (the pointer's goal) while neither is held.
+    void update(WalkInput led = {false, false});
+    // The walk buttons that lead the figure to x; none once it is there.
+    WalkInput walkTowards(int x) const { return ::walkTowards(motion, x); }
+    int getMinX() const { return motion.minX; }
+    int getMaxX() const { return motion.maxX; }
     // The half-transparent shadow first, then the current sheet frame.
     void draw();
 

@@ -30,6 +30,8 @@ constexpr int ButtonHint = 19;
 // The desktop's help key (F1, a gamepad's Guide button) in a script: it opens and closes the
 // controls help, which is no button of any screen.
 constexpr int ButtonHelp = 20;
+// The desktop's undo (U, Ctrl+Z, the room's undo button): only the puzzle room takes it.
+constexpr int ButtonUndo = 21;
 // The desktop's title keys: continue where the player left off (C) and today's room (D).
 constexpr int ButtonContinue = 22;
 constexpr int ButtonDaily = 23;

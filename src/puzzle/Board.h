@@ -11,6 +11,10 @@ constexpr int lowestCellValue = -7, highestCellValue = 13;
 // Indexed [layer][column][row]: the 16 cells of one column are consecutive.
 using BoardCells = int32_t[2][boardColumns][boardRows];
 
+// Cell (x, y) of the grid, and the hand pointing at it, are drawn with their top-left corner at
+// (gridLeft + cellSize * x, gridTop + cellSize * y) of the picture.
+constexpr int gridLeft = 40, gridTop = 34, cellSize = 12;
+
 struct GridCell {
     int column, row;
 };

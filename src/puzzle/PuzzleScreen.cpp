@@ -9,6 +9,7 @@
 #include "app/ButtonTable.h"
 #include "app/DailyRoomPlay.h"
 #include "app/GameContext.h"
+#include "app/PointerTable.h"
 #include "app/RoomInPlay.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
@@ -22,7 +23,10 @@
 #include "puzzle/HintDisplay.h"
 #include "puzzle/Hud.h"
 #include "puzzle/LevelLoader.h"
+#include "puzzle/PointerHand.h"
 #include "puzzle/PuzzleState.h"
+#include "puzzle/RoomUndo.h"
+#include "puzzle/UndoButton.h"
 
 namespace {
 
@@ -40,20 +44,62 @@ void follow(const PuzzleOutcome& outcome) {
     playSound(SoundStageEnd);
 }
 
+// What the room keeps while it is played: its moves to take back and the pointer's hand.
+struct Room {
+    RoomUndo undo;
+    PointerHand pointer;
+};
+
 // The shapes go back where the level file has them; the clock and the music go on. Without
 // the file nothing changes: a carried shape stays carried rather than left stranded.
-void restartRoom() {
+void restartRoom(Room& room) {
     if (!loadLevel()) return;
     restartPuzzle(roomState());
     restartHints();
+    room.undo.clear();
 }
 
 // Picking up and putting down, noted for the hints (which shape was put down last, where the
-// carried one came from).
-void pickUpOrPutDown() {
+// carried one came from) and for undo.
+void pickUpOrPutDown(Room& room) {
     BoardCells before;
     std::memcpy(before, gameContext.board, sizeof before);
+    HandPlace hand = gameContext.handCursor.place;
+    bool wasCarrying = gameContext.shapeHeld;
     follow(pickUpOrDrop(roomState()));
+    notePickUpAction(before);
+    if (!wasCarrying && gameContext.shapeHeld) {
+        room.undo.notePickUp(before, hand);
+        room.pointer.pickedUp(roomState());
+    }
+    if (wasCarrying && !gameContext.shapeHeld) room.undo.notePutDown();
+}
+
+// A turn or a mirror of the carried shape, noted for undo when it happened.
+void changeCarried(Room& room, PuzzleOutcome (*action)(PuzzleState), SoundId done) {
+    BoardCells before;
+    std::memcpy(before, gameContext.board, sizeof before);
+    PuzzleOutcome outcome = action(roomState());
+    follow(outcome);
+    if (outcome.sound != done) return;
+    room.undo.noteChange(before, gameContext.board, done);
+}
+
+void turn(Room& room) {
+    changeCarried(room, turnCarriedShape, SoundRotate);
+    if (gameContext.shapeHeld) room.pointer.turned(gameContext.board);
+}
+
+template <FlipAxis axis> void mirror(Room& room) {
+    changeCarried(
+        room, [](PuzzleState state) { return mirrorCarriedShape(state, axis); }, SoundMirror);
+    if (gameContext.shapeHeld) room.pointer.mirrored(gameContext.board, axis);
+}
+
+void takeBack(Room& room) {
+    BoardCells before;
+    std::memcpy(before, gameContext.board, sizeof before);
+    follow(room.undo.takeBack(roomState()));
     notePickUpAction(before);
 }
 
@@ -69,8 +115,6 @@ void leaveToTitle() {
     gameContext.gameState = packInPlay() ? StageSelect : Title;
 }
 
-using Room = NoScreenState;
-
 // The stick has no handler: the held directions move the shape or the hand each frame. R is
 // free in the room, so the console asks for hints with it too.
 const ButtonRow<Room> puzzleButtons[] = {
@@ -78,21 +122,54 @@ const ButtonRow<Room> puzzleButtons[] = {
       {ButtonUp, ButtonDown, ButtonLeft, ButtonRight},
       {ButtonUpLeft, ButtonDownLeft, ButtonDownRight, ButtonUpRight}},
      nullptr},
-    {{"Pick up, put down", {ButtonA, ButtonStickClick}, {}}, [](Room&, int) { pickUpOrPutDown(); }},
-    {{"Turn", {ButtonB}, {}}, [](Room&, int) { follow(turnCarriedShape(roomState())); }},
+    {{"Pick up, put down", {ButtonA, ButtonStickClick}, {}},
+     [](Room& room, int) { pickUpOrPutDown(room); }},
+    {{"Turn", {ButtonB}, {}}, [](Room& room, int) { turn(room); }},
     {{"Mirror top-bottom", {ButtonX}, {}},
-     [](Room&, int) { follow(mirrorCarriedShape(roomState(), FlipAxis::TopBottom)); }},
+     [](Room& room, int) { mirror<FlipAxis::TopBottom>(room); }},
     {{"Mirror left-right", {ButtonY}, {}},
-     [](Room&, int) { follow(mirrorCarriedShape(roomState(), FlipAxis::LeftRight)); }},
+     [](Room& room, int) { mirror<FlipAxis::LeftRight>(room); }},
+    {{"Undo", {ButtonUndo}, {}}, [](Room& room, int) { takeBack(room); }},
     {{"Hint", {ButtonHint, ButtonR}, {}}, [](Room&, int) { askForHint(); }},
-    {{"Restart the room", {ButtonStart}, {}}, [](Room&, int) { restartRoom(); }},
+    {{"Restart the room", {ButtonStart}, {}}, [](Room& room, int) { restartRoom(room); }},
     {{"Leave the room", {ButtonSelect}, {}}, [](Room&, int) { leaveToTitle(); }},
     volumeRow<Room>(),
 };
 
-void takeButtons() {
-    Room room;
-    pumpTable(puzzleButtons, room);
+// The pointer is the hand: it points over the grid, a left press acts as A, its release after
+// a drag as A again; the right click and the wheel turn, the middle button and Shift mirror.
+const PointerRow<Room> puzzlePointer[] = {
+    {PointerUse::Click,
+     undoButtonArea,
+     {"the undo button", ButtonUndo},
+     [](Room&, PointerPlace) { return pointerWasUsed(); }},
+    {PointerUse::Hover,
+     wholePicture,
+     {"point", ButtonUp},
+     [](Room& room, PointerPlace place) {
+         room.pointer.point(roomState(), place.x, place.y);
+         return false;
+     }},
+    {PointerUse::Click,
+     {gridLeft, gridTop, cellSize, cellSize, boardColumns, boardRows},
+     {"click, drag", ButtonA},
+     [](Room& room, PointerPlace) {
+         room.pointer.press(roomState());
+         return true;
+     }},
+    {PointerUse::Release,
+     wholePicture,
+     {"", ButtonA},
+     [](Room& room, PointerPlace) { return room.pointer.release(roomState()); }},
+    {PointerUse::RightClick, wholePicture, {"right click", ButtonB}},
+    {PointerUse::Wheel, wholePicture, {"wheel", ButtonB}},
+    {PointerUse::ShiftWheel, wholePicture, {"Shift+wheel", ButtonX}},
+    {PointerUse::MiddleClick, wholePicture, {"middle click", ButtonY}},
+    {PointerUse::ShiftRightClick, wholePicture, {"Shift+right", ButtonY}},
+};
+
+void takeButtons(Room& room) {
+    pumpTable(puzzleButtons, puzzlePointer, room);
 }
 
 // The held directions of this frame move the carried shape, then the hand (hidden while a
@@ -119,6 +196,7 @@ void drawRoom(SDL_Surface* background) {
     drawBoard();
     drawHints();
     gameContext.handCursor.draw();
+    if (pointerWasUsed()) drawUndoButton();
 }
 
 // The furthest room of the 36 reached, for a continue from the title (a pack's rooms are not
@@ -147,6 +225,10 @@ std::vector<ButtonWords> puzzleButtonWords() {
     return wordsOf(puzzleButtons);
 }
 
+std::vector<PointerWords> puzzlePointerWords() {
+    return pointerWordsOf(puzzlePointer);
+}
+
 void runPuzzleScreen() {
     enterRoom();
     SDL_Surface* background = loadImage("./graphics/roombackground.png");
@@ -161,15 +243,18 @@ void runPuzzleScreen() {
     startHints();
     playMusic(rand() % 2 == 0 ? TuneGame1 : TuneGame2);
     dropOnePendingEvent();
+    Room room;
+    screenDrawsPointer(true);
 
     while (gameContext.gameState == Game) {
-        takeButtons();
+        takeButtons(room);
         moveWithHeldDirections();
         updateHints();
         gameContext.roomClockTime = static_cast<int32_t>(platformTime());
         drawRoom(background);
         presentFrame();
     }
+    screenDrawsPointer(false);
     stopHints();
     if (gameContext.gameState == StageClear) keepRoomTime();
     freeImage(background);

@@ -7,6 +7,7 @@
 #include "app/ButtonTable.h"
 #include "app/DailyRoomPlay.h"
 #include "app/GameContext.h"
+#include "app/PointerTable.h"
 #include "app/RoomInPlay.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
@@ -142,7 +143,16 @@ const ButtonRow<ClearedRoom> packStageClearButtons[] = {
     volumeRow<ClearedRoom>(),
 };
 
+// A click anywhere does what A does.
+const PointerRow<ClearedRoom> stageClearPointer[] = {
+    {PointerUse::Click, wholePicture, {"click", ButtonA}},
+};
+
 } // namespace
+
+std::vector<PointerWords> stageClearPointerWords() {
+    return pointerWordsOf(stageClearPointer);
+}
 
 std::vector<ButtonWords> stageClearButtonWords() {
     if (dailyInPlay()) return wordsOf(dailyStageClearButtons);
@@ -160,11 +170,11 @@ void runStageClearScreen() {
     bool drawnWithFrame = false, drawn = false;
     while (gameContext.gameState == StageClear) {
         if (dailyInPlay())
-            pumpTable(dailyStageClearButtons, room);
+            pumpTable(dailyStageClearButtons, stageClearPointer, room);
         else if (packInPlay())
-            pumpTable(packStageClearButtons, room);
+            pumpTable(packStageClearButtons, stageClearPointer, room);
         else
-            pumpTable(stageClearButtons, room);
+            pumpTable(stageClearButtons, stageClearPointer, room);
         if (!drawn || drawnWithFrame != frameShown) {
             // The clock is not sampled here: the time shown is the time the room took.
             blitImage(gameContext.roomBackground, nullptr, 0, 0);

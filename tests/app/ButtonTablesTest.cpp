@@ -14,6 +14,7 @@
 #include "platform/Buttons.h"
 #include "puzzle/PuzzleTestRoom.h"
 #include "support/ScreenRun.h"
+#include "support/ScriptedMouse.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ struct ScreenCase {
     std::vector<Place> places; // a row's button must do its part from one of them
     std::function<void()> prepare;
     int settle; // frames from the press to the frame looked at
+    std::vector<PointerWords> pointer = {};
 };
 
 constexpr int Stays = -1;  // the screen stays, and something it shows or keeps changes
@@ -97,6 +99,7 @@ const std::map<std::string, int> promises = {
     {"puzzle room/Turn", Stays},
     {"puzzle room/Mirror top-bottom", Stays},
     {"puzzle room/Mirror left-right", Stays},
+    {"puzzle room/Undo", Stays},
     {"puzzle room/Hint", Stays},
     {"puzzle room/Restart the room", Stays},
     {"puzzle room/Leave the room", Title},
@@ -136,6 +139,59 @@ class ButtonTables : public testing::Test {
         watchFrames(nullptr);
         if (seen.state < 0) seen = outcomeNow(false); // the screen left before
         return seen;
+    }
+
+    // The same with the pointer used as the row says, at the middle of its area (the picture
+    // lies inside the TV output's borders). A walk is given time to get there.
+    Outcome runPointer(const ScreenCase& screen, const Place& place, const PointerWords& row) {
+        gameContext.volume = 64;
+        if (screen.prepare) screen.prepare();
+        ScriptedPad pad;
+        int frame = place(pad) + 1;
+        ScriptedMouse mouse;
+        const PointerArea& area = row.area;
+        int x = gameContext.screenOffsetX + area.x + area.cellWidth * area.columns / 2;
+        int y = gameContext.screenOffsetY + area.y + area.cellHeight * area.rows / 2;
+        usePointer(mouse, row.use, frame, x, y);
+        int look = frame + screen.settle + (screen.state == NextStage ? 200 : 0);
+        Outcome seen;
+        watchFrames(mouse.observer([&](int f) {
+            if (f != look) return;
+            seen = outcomeNow(true);
+            gameContext.gameState = Quit;
+        }));
+        runScreen(game, screen.state, screen.run, pad, look + 60);
+        watchFrames(nullptr);
+        SDL_SetModState(KMOD_NONE);
+        if (seen.state < 0) seen = outcomeNow(false);
+        return seen;
+    }
+
+    static void usePointer(ScriptedMouse& mouse, PointerUse use, int frame, int x, int y) {
+        bool shift = use == PointerUse::ShiftRightClick || use == PointerUse::ShiftWheel;
+        if (shift) mouse.shift(frame, true);
+        switch (use) {
+        case PointerUse::Hover:
+            mouse.move(frame, x, y);
+            break;
+        case PointerUse::Click:
+            mouse.click(frame, x, y);
+            break;
+        case PointerUse::RightClick:
+        case PointerUse::ShiftRightClick:
+            mouse.click(frame, x, y, SDL_BUTTON_RIGHT);
+            break;
+        case PointerUse::MiddleClick:
+            mouse.click(frame, x, y, SDL_BUTTON_MIDDLE);
+            break;
+        case PointerUse::Wheel:
+        case PointerUse::ShiftWheel:
+            mouse.wheel(frame, x, y);
+            break;
+        case PointerUse::Release:
+            break;
+        }
+        if (shift) mouse.shift(frame + 1, false);
     }
 
     bool keeps(int promise, const ScreenCase& screen, const Outcome& before, const Outcome& after) {
@@ -181,6 +237,11 @@ Place after(std::vector<int> moves) {
 std::vector<ButtonWords> rowsOf(int state) {
     const ScreenButtons* screen = screenButtonsOf(state);
     return screen ? screen->rows : std::vector<ButtonWords>{};
+}
+
+std::vector<PointerWords> pointerOf(int state) {
+    const ScreenButtons* screen = screenButtonsOf(state);
+    return screen ? screen->pointer : std::vector<PointerWords>{};
 }
 
 std::vector<ScreenCase> screenCases() {
@@ -239,6 +300,46 @@ std::vector<ScreenCase> screenCases() {
          room(0),
          6},
     };
+}
+
+// The screens with their pointer rows: the first walk's are its own.
+std::vector<ScreenCase> pointerCases() {
+    std::vector<ScreenCase> cases = screenCases();
+    for (ScreenCase& screen : cases)
+        screen.pointer = std::string(screen.name) == "first walk" ? firstWalkPointerWords()
+                                                                  : pointerOf(screen.state);
+    return cases;
+}
+
+// The row of the table a pointer row acts as.
+const ButtonWords* rowActedAs(const ScreenCase& screen, int button) {
+    for (const ButtonWords& row : screen.rows)
+        if (rowLists(row, button)) return &row;
+    for (const ButtonWords& row : screen.rows)
+        if (rowLists(row, AnyOtherButton)) return &row;
+    return nullptr;
+}
+
+// The pointer is true to the help as well: every use a screen's pointer rows list, made in the
+// middle of the row's area, does what the row it acts as says.
+TEST_F(ButtonTables, EveryPointerRowDoesWhatTheRowItActsAsSays) {
+    for (const ScreenCase& screen : pointerCases()) {
+        std::vector<Outcome> before;
+        for (const Place& place : screen.places)
+            before.push_back(run(screen, place, noButton, false));
+        for (const PointerWords& words : screen.pointer) {
+            if (words.says.actsAs == noButton || words.use == PointerUse::Release) continue;
+            const ButtonWords* row = rowActedAs(screen, words.says.actsAs);
+            ASSERT_TRUE(row) << screen.name << ": " << words.says.pointer;
+            std::string key = std::string(screen.name) + "/" + row->does;
+            ASSERT_TRUE(promises.count(key)) << key;
+            bool kept = false;
+            for (size_t i = 0; i < screen.places.size() && !kept; ++i)
+                kept = keeps(promises.at(key), screen, before[i],
+                             runPointer(screen, screen.places[i], words));
+            EXPECT_TRUE(kept) << key << ", pointer: " << words.says.pointer;
+        }
+    }
 }
 
 TEST_F(ButtonTables, EveryListedButtonDoesWhatItsRowSays) {

@@ -4,6 +4,7 @@
 #include "app/GameContext.h"
 #include "desktop/files/ControlsFile.h"
 #include "desktop/overlays/HelpTexts.h"
+#include "platform/KeyMap.h"
 
 namespace {
 std::string controlsOf(const HelpPage& page, const std::string& action) {
@@ -20,11 +21,12 @@ TEST(HelpTexts, ThePuzzleRoomNamesItsKeysAndGamepadButtons) {
         const char* gamepad;
     };
     const Case cases[] = {
-        {"Move", "Arrow keys", "D-pad, left stick"},
-        {"Pick up, put down", "Z, Space", "South, Left stick"},
-        {"Turn", "X", "East"},
-        {"Mirror top-bottom", "A", "West"},
-        {"Mirror left-right", "S", "North"},
+        {"Move", "Arrow keys, point", "D-pad, left stick"},
+        {"Pick up, put down", "Z, Space, click, drag", "South, Left stick"},
+        {"Turn", "X, right click, wheel", "East"},
+        {"Mirror top-bottom", "A, Shift+wheel", "West"},
+        {"Mirror left-right", "S, middle click, Shift+right", "North"},
+        {"Undo", "Ctrl+Z, U, the undo button", "(none)"},
         {"Hint", "H, W", "Right shoulder"},
         {"Restart the room", "Enter", "Start"},
         {"Leave the room", "Esc", "Back"},
@@ -41,18 +43,38 @@ TEST(HelpTexts, ThePuzzleRoomNamesItsKeysAndGamepadButtons) {
     EXPECT_EQ(pad.footer, "Guide, Back, East or Start: back to the game");
 }
 
+// On a handheld the same buttons go by the names printed on the device, by their place.
+TEST(HelpTexts, OnAHandheldThePadsButtonsGoByTheDevicesNames) {
+    setLiveControls(defaultControls());
+    useHandheldPadNames(true);
+    const struct {
+        const char* action;
+        const char* names;
+    } cases[] = {
+        {"Move", "D-pad, left stick"}, {"Pick up, put down", "B, L3"}, {"Turn", "A"},
+        {"Mirror top-bottom", "Y"},    {"Mirror left-right", "X"},     {"Hint", "R1"},
+        {"Restart the room", "Start"}, {"Leave the room", "Select"},   {"Volume", "R2 / L2"},
+    };
+    HelpPage pad = helpPage(Game, true);
+    useHandheldPadNames(false);
+    for (auto c : cases)
+        EXPECT_EQ(controlsOf(pad, c.action), c.names) << c.action;
+    EXPECT_EQ(pad.footer, "Menu, Select, A or Start: back to the game");
+    EXPECT_EQ(helpPage(Game, true).footer, "Guide, Back, East or Start: back to the game");
+}
+
 TEST(HelpTexts, RemappedControlsShowTheirNewNames) {
     std::vector<ControlsProblem> problems;
     setLiveControls(parseControls("Up = i\nDown = k\nLeft = j\nRight = l\nB = t, pad:north\n"
                                   "Hint =\nR =\n",
                                   defaultControls(), problems));
     HelpPage keys = helpPage(Game, false);
-    EXPECT_EQ(controlsOf(keys, "Move"), "I/K/J/L");
-    EXPECT_EQ(controlsOf(keys, "Turn"), "T");
+    EXPECT_EQ(controlsOf(keys, "Move"), "I/K/J/L, point");
+    EXPECT_EQ(controlsOf(keys, "Turn"), "T, right click, wheel");
     EXPECT_EQ(keys.footer, "F1, Esc, T or Enter: back to the game");
     EXPECT_EQ(controlsOf(keys, "Hint"), "(none)");
     EXPECT_EQ(controlsOf(helpPage(Game, true), "Turn"), "North");
-    EXPECT_EQ(controlsOf(helpPage(StageSelect, false), "Move the hand"), "I/K/J/L");
+    EXPECT_EQ(controlsOf(helpPage(StageSelect, false), "Move the hand"), "I/K/J/L, point");
     setLiveControls(defaultControls());
 }
 

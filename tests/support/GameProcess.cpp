@@ -18,7 +18,8 @@
 namespace fs = std::filesystem;
 
 GameProcess startGameProcess(const std::string& runDir, const std::vector<std::string>& env,
-                             const std::vector<int>& ignoredSignals) {
+                             const std::vector<int>& ignoredSignals,
+                             const std::vector<std::string>& args) {
     fs::path binary = fs::path(runDir) / "pentacove";
     fs::copy_file(fs::path(RUN_DIR) / "pentacove", binary, fs::copy_options::overwrite_existing);
     int out[2], err[2];
@@ -35,7 +36,11 @@ GameProcess startGameProcess(const std::string& runDir, const std::vector<std::s
             putenv(const_cast<char*>(entry.c_str()));
         for (int number : ignoredSignals)
             signal(number, SIG_IGN);
-        execl(binary.c_str(), "pentacove", static_cast<char*>(nullptr));
+        std::vector<char*> argv = {const_cast<char*>("pentacove")};
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(binary.c_str(), argv.data());
         _exit(127);
     }
     close(out[1]);

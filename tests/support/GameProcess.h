@@ -13,9 +13,10 @@ struct GameProcess {
 
 // Starts a copy of the game binary placed in `runDir` (so the game runs in place there) with
 // the extra environment entries ("NAME=value") and the given signals left ignored, as a
-// parent such as nohup leaves them.
+// parent such as nohup leaves them, and the command-line arguments.
 GameProcess startGameProcess(const std::string& runDir, const std::vector<std::string>& env,
-                             const std::vector<int>& ignoredSignals = {});
+                             const std::vector<int>& ignoredSignals = {},
+                             const std::vector<std::string>& args = {});
 
 // Waits up to `timeoutMs` for the process to end and returns its wait status; kills it and
 // returns -1 when it does not end in time.

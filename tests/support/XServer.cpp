@@ -25,7 +25,7 @@ bool acceptsConnections(const std::string& socketPath) {
 }
 } // namespace
 
-XServer startXServer() {
+XServer startXServer(const char* screen) {
     XServer server;
     if (access("/usr/bin/Xvfb", X_OK) != 0) return server;
     int number = 100 + getpid() % 400;
@@ -37,8 +37,8 @@ XServer startXServer() {
         int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
         dup2(null, 2);
-        execl("/usr/bin/Xvfb", "Xvfb", display.c_str(), "-nolisten", "tcp", "-screen", "0",
-              "1024x768x24", static_cast<char*>(nullptr));
+        execl("/usr/bin/Xvfb", "Xvfb", display.c_str(), "-nolisten", "tcp", "-screen", "0", screen,
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);

@@ -9,8 +9,9 @@ struct XServer {
     std::string display; // ":N", empty when no server could be started
 };
 
-// Starts Xvfb with one 1024x768 screen and waits until it takes connections; an empty display
-// when there is no Xvfb or it did not come up (the server, if any, is then ended).
-XServer startXServer();
+// Starts Xvfb with one screen (1024x768 unless given, "WxHx24") and waits until it takes
+// connections; an empty display when there is no Xvfb or it did not come up (the server, if
+// any, is then ended).
+XServer startXServer(const char* screen = "1024x768x24");
 // Ends the server (kills it and reaps the process).
 void stopXServer(XServer& server);

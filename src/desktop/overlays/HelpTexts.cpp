@@ -9,8 +9,10 @@
 #include "platform/KeyMap.h"
 
 namespace {
-// The main control of a button: the first the live map lists for it.
+// The main control of a button: the first the live map lists for it (undo is no button of
+// the map: Ctrl+Z and U are its keys).
 std::string firstControl(int button, bool gamepad) {
+    if (button == ButtonUndo) return gamepad ? "" : "Ctrl+Z, U";
     std::vector<std::string> names = gamepad ? padControlNamesFor(button) : keyNamesFor(button);
     return names.empty() ? "" : names.front();
 }
@@ -59,7 +61,7 @@ std::string controlsFor(const ButtonWords& row, bool gamepad) {
 // What closes the help: the help key itself and the console's Select, B and Start, so that a
 // pad with no keyboard and no Guide button can close it too ("F1, Esc, X or Enter").
 std::string closingControls(bool gamepad) {
-    std::vector<std::string> names = {gamepad ? "Guide" : "F1"};
+    std::vector<std::string> names = {gamepad ? padControlDisplayName(ControllerGuide) : "F1"};
     for (int button : {ButtonSelect, ButtonB, ButtonStart}) {
         std::string name = firstControl(button, gamepad);
         if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
@@ -72,12 +74,28 @@ std::string closingControls(bool gamepad) {
 }
 } // namespace
 
+// The pointer's ways of doing a row's action, after its buttons: "X, right click, wheel".
+std::string withPointer(const ButtonWords& row, const std::vector<PointerWords>& pointer,
+                        std::string controls) {
+    for (const PointerWords& words : pointer) {
+        const PointerSays& says = words.says;
+        if (!*says.pointer || says.actsAs == noButton || !rowLists(row, says.actsAs)) continue;
+        controls = controls == "(none)" ? says.pointer : controls + ", " + says.pointer;
+    }
+    return controls;
+}
+
 HelpPage helpPage(int screen, bool gamepad) {
     HelpPage page;
     if (const ScreenButtons* buttons = screenButtonsOf(screen)) {
         page.title = std::string("Controls: ") + buttons->name;
+        // The pointer's words go on the keyboard's page: a gamepad's is about the pad.
+        const std::vector<PointerWords> none, &pointer = gamepad ? none : buttons->pointer;
         for (const ButtonWords& row : buttons->rows)
-            page.lines.push_back({row.does, controlsFor(row, gamepad)});
+            page.lines.push_back({row.does, withPointer(row, pointer, controlsFor(row, gamepad))});
+        for (const PointerWords& words : pointer)
+            if (words.says.actsAs == noButton)
+                page.lines.push_back({words.says.does, words.says.pointer});
     }
     page.footer = closingControls(gamepad) + ": back to the game";
     return page;

@@ -126,10 +126,13 @@ bool pressOf(const InputEvent& event, int button) {
     return event.kind == InputKind::ButtonDown && event.button == button;
 }
 
-// The help closes on the help button, Esc, and the console's B, Select and Start (a handheld
-// has no F1, Esc or Guide); the pause panel on any press, or the focus coming back.
+// The help closes on the help button, Esc, a click, and the console's B, Select and Start (a
+// handheld has no F1, Esc or Guide); the pause panel on any press, or the focus coming back.
 bool closes(OverlayRequest kind, const InputEvent& event) {
     if (pressOf(event, ButtonHelp)) return true;
+    // A click (or a tap in the browser) closes either panel.
+    if (event.kind == InputKind::Pointer && event.pointer.action == PointerAction::Press)
+        return true;
     if (kind == OverlayRequest::Help)
         return pressOf(event, ButtonB) || pressOf(event, ButtonSelect) ||
                pressOf(event, ButtonStart) ||

@@ -29,6 +29,7 @@ void resolvePad();
 // Each device's reader: false for an event that is not its own.
 bool takeKeyboardEvent(const SDL_Event& event);
 bool takeGamepadEvent(const SDL_Event& event);
+bool takeMouseEvent(const SDL_Event& event);
 void takeWindowEvent(const SDL_Event& event);
 // The scripted presses and releases due by the current frame.
 void takeScriptedInput();

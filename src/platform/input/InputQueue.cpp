@@ -16,7 +16,8 @@ bool quitSignalSent = false;
 bool readOneDeviceEvent() {
     SDL_Event event;
     if (!SDL_PollEvent(&event)) return false;
-    if (!takeGamepadEvent(event) && !takeKeyboardEvent(event)) takeWindowEvent(event);
+    if (!takeGamepadEvent(event) && !takeKeyboardEvent(event) && !takeMouseEvent(event))
+        takeWindowEvent(event);
     return true;
 }
 

@@ -10,6 +10,19 @@ enum class InputKind {
     FocusLost,   // the window lost the input focus, or was minimised
     FocusGained, // the window has the focus again
     Quit,        // the window was closed, or a quit signal arrived
+    Pointer,     // the mouse (or a finger, in the browser) moved, pressed, let go or wheeled
+};
+
+// What the pointer did, in the game's 320x240 pixels.
+enum class PointerAction { Move, Press, Release, Wheel };
+enum class PointerButton { None, Left, Middle, Right };
+
+struct PointerEvent {
+    PointerAction action = PointerAction::Move;
+    PointerButton button = PointerButton::None; // Press, Release
+    int x = 0, y = 0;                           // on the picture, clamped to it
+    int wheel = 0;                              // Wheel: +1 away from the player, -1 towards
+    bool shift = false;                         // Shift held at the press or the turn
 };
 
 // Where a Key event came from.
@@ -21,6 +34,7 @@ struct InputEvent {
     bool down = false;                          // Key
     int key = 0;                                // Key from the keyboard: its SDLKey
     InputDevice device = InputDevice::Keyboard; // Key
+    PointerEvent pointer;                       // Pointer
 };
 
 // The next event, reading the devices (the script's presses due now first, then the device
@@ -38,5 +52,12 @@ inline InputEvent buttonEvent(int button, bool down) {
     InputEvent event;
     event.kind = down ? InputKind::ButtonDown : InputKind::ButtonUp;
     event.button = button;
+    return event;
+}
+
+inline InputEvent pointerEvent(const PointerEvent& pointer) {
+    InputEvent event;
+    event.kind = InputKind::Pointer;
+    event.pointer = pointer;
     return event;
 }

@@ -1,11 +1,18 @@
 // The keyboard of pad 0: keys through the live control map; F1 asks for the help, F11 and
-// Alt+Enter switch the window to fullscreen and back.
+// Alt+Enter switch the window to fullscreen and back; U and Ctrl+Z undo.
 #include "platform/KeyMap.h"
 #include "platform/Window.h"
 #include "platform/input/Devices.h"
 #include "platform/input/InputQueue.h"
 
 namespace {
+// Undo is Ctrl+Z (Z alone is A, so Ctrl+Z presses nothing else) and U while the live map
+// leaves U free.
+bool undoKey(const SDL_KeyboardEvent& key) {
+    if (key.keysym.sym == SDLK_z && (key.keysym.mod & KMOD_CTRL)) return true;
+    return key.keysym.sym == SDLK_u && !findKeyBinding(SDLK_u);
+}
+
 void handleKey(const SDL_KeyboardEvent& key, bool down) {
     devices.gamepadInputLast = false;
     InputEvent event;
@@ -16,6 +23,11 @@ void handleKey(const SDL_KeyboardEvent& key, bool down) {
     pushInput(event);
     if (key.keysym.sym == SDLK_F1) {
         if (down) pushInput(buttonEvent(ButtonHelp, true));
+        return;
+    }
+    // Z let go with Ctrl still counts as let go: A may have been held before Ctrl went down.
+    if (undoKey(key) && (down || key.keysym.sym == SDLK_u)) {
+        if (down) pushInput(buttonEvent(ButtonUndo, true));
         return;
     }
     if (down && (key.keysym.sym == SDLK_F11 ||

@@ -7,6 +7,7 @@
 #include "platform/KeyMap.h"
 #include "platform/input/Devices.h"
 #include "platform/input/InputQueue.h"
+#include "platform/input/Pointer.h"
 
 struct Pad {
     bool held[padButtonCount] = {};    // what the devices hold now, after stick resolution
@@ -144,6 +145,7 @@ void resetPad() {
     devices = PadDevices{};
     clearScriptedInput();
     resetInputQueue();
+    resetPointer();
 }
 
 void padPrepare() {
