@@ -11,12 +11,19 @@ void tellPageDailyResult(const char*) {}
 
 #include <string>
 
+#include "app/RoomInPlay.h"
 #include "app/Settings.h"
 #include "desktop/files/PlayerFileMerge.h"
 
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void pentacoveSaveOnLeaving() {
     if (settingsLoaded()) saveSettings();
+}
+
+// A room pack the page opened (its file picker wrote it into the page's files, or one of the
+// packs the game ships), from the title: the number of its rooms to play, 0 when refused.
+EMSCRIPTEN_KEEPALIVE int pentacoveOpenPack(const char* path) {
+    return openPackOnTitle(path);
 }
 
 // Whether the page merges two copies of this player file rather than keep the latest.
