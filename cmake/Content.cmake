@@ -21,16 +21,27 @@ foreach(kind graphics font audio levels)
 endforeach()
 
 # The rooms' hint books, made from the level files by the game's own solver (a few seconds).
-# They are made again when the level files, the book's maker or its format change, not when
-# the solver alone does: any covering of each class will do.
+# They are made again when the level files change or the book's maker is built again: it is
+# rebuilt whenever any of its sources changes (its own, the book's format, the area test, the
+# symmetries, the solver), which naming the target among the dependencies follows.
 add_executable(make_hintbook ${CMAKE_SOURCE_DIR}/tools/make_hintbook.cpp)
 target_link_libraries(make_hintbook PRIVATE pentacove_rules)
 set(stamp ${CMAKE_BINARY_DIR}/content_hintbooks.stamp)
 add_custom_command(OUTPUT ${stamp}
   COMMAND make_hintbook ${RUN_DIR}
   COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-  DEPENDS ${CMAKE_BINARY_DIR}/content_levels.stamp ${CMAKE_SOURCE_DIR}/tools/make_hintbook.cpp
-    ${CMAKE_SOURCE_DIR}/src/puzzle/HintBook.cpp ${CMAKE_SOURCE_DIR}/src/puzzle/RoomFits.cpp
+  DEPENDS ${CMAKE_BINARY_DIR}/content_levels.stamp make_hintbook
   COMMENT "Making the rooms' hint books")
+list(APPEND CONTENT_STAMPS ${stamp})
+# The two room packs the game ships, made by the room maker (about a second). They depend on
+# the maker and on the pack's text and proof, so a change to either makes them again.
+add_executable(make_roompacks ${CMAKE_SOURCE_DIR}/tools/make_roompacks.cpp)
+target_link_libraries(make_roompacks PRIVATE pentacove_rules)
+set(stamp ${CMAKE_BINARY_DIR}/content_roompacks.stamp)
+add_custom_command(OUTPUT ${stamp}
+  COMMAND make_roompacks ${RUN_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+  DEPENDS make_roompacks
+  COMMENT "Making the shipped room packs")
 list(APPEND CONTENT_STAMPS ${stamp})
 add_custom_target(content ALL DEPENDS ${CONTENT_STAMPS})

@@ -6,7 +6,7 @@ set(DATA_DESTINATION share/games/pentacove)
 
 install(TARGETS pentacove RUNTIME DESTINATION games)
 install(DIRECTORY ${RUN_DIR}/graphics ${RUN_DIR}/sounds ${RUN_DIR}/music ${RUN_DIR}/levels
-                  ${RUN_DIR}/icons
+                  ${RUN_DIR}/rooms ${RUN_DIR}/icons
         DESTINATION ${DATA_DESTINATION})
 install(FILES ${RUN_DIR}/font.ttf DESTINATION ${DATA_DESTINATION})
 

@@ -31,8 +31,8 @@ bool buttonOf(const InputEvent& event, ButtonEvent& button) {
 }
 } // namespace
 
-void pumpButtons(VolumeButtons volume, const std::function<void(ButtonEvent)>& take, HintKey hint,
-                 UndoKey undo, const PointerTake& pointer) {
+void pumpButtons(VolumeButtons volume, const std::function<void(ButtonEvent)>& take,
+                 DesktopKeys keys, const PointerTake& pointer) {
     InputEvent event;
     // An overlay asked for stops the taking: what follows it is the overlay's.
     while (!overlayAsked() && nextInput(event)) {
@@ -43,8 +43,7 @@ void pumpButtons(VolumeButtons volume, const std::function<void(ButtonEvent)>& t
             continue;
         }
         if (!buttonOf(event, button)) continue;
-        if (button.button == ButtonHint && hint == HintKey::Ignored) continue;
-        if (button.button == ButtonUndo && undo == UndoKey::Ignored) continue;
+        if (isDesktopKey(button.button) && !(keys & desktopKeyBit(button.button))) continue;
         if (!takeVolumePress(volume, button)) take(button);
     }
     // The help or the pause panel asked for in this frame runs now, over the last picture.

@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 
+#include "platform/Buttons.h"
 #include "platform/input/InputQueue.h"
 
 struct ButtonEvent {
@@ -17,10 +18,12 @@ enum class VolumeButtons {
     Buttons, // they are buttons like any other (the intro, where any button leaves)
 };
 
-// Whether the screen takes the desktop's hint key (ButtonHint): only the puzzle room does.
-enum class HintKey { Ignored, Taken };
-// The same for the undo key (ButtonUndo).
-enum class UndoKey { Ignored, Taken };
+// Which of the desktop's own keys (isDesktopKey) a screen takes, one bit each: the hint key
+// only in the puzzle room, the title keys only on the title.
+using DesktopKeys = unsigned;
+constexpr DesktopKeys desktopKeyBit(int button) {
+    return 1u << (button - ButtonHint);
+}
 
 // What the screen does with the pointer's events; none drops them.
 using PointerTake = std::function<void(const PointerEvent&)>;
@@ -28,11 +31,10 @@ using PointerTake = std::function<void(const PointerEvent&)>;
 // Takes every event waiting this frame, in order: the overlays see each first (the help and
 // pause panels open after the pump), a quit ends the game, a volume press changes the volume
 // (when the screen has volume buttons), every other press and every release goes to `take`.
-// With the hint key taken, its presses go to `take` as presses of ButtonHint, and the same for
-// undo; the pointer's events go to `pointer`, in their place among the buttons.
+// Presses of the desktop keys in `keys` go to `take` too; the others are dropped. The pointer's
+// events go to `pointer`, in their place among the buttons.
 void pumpButtons(VolumeButtons volume, const std::function<void(ButtonEvent)>& take,
-                 HintKey hint = HintKey::Ignored, UndoKey undo = UndoKey::Ignored,
-                 const PointerTake& pointer = nullptr);
+                 DesktopKeys keys = 0, const PointerTake& pointer = nullptr);
 
 // Whether the screen draws the pointer itself (the puzzle room's hand): the system pointer
 // then stays hidden.

@@ -76,18 +76,18 @@ void pressButton(const ButtonRow<Screen> (&table)[N], Screen& screen, int button
 }
 
 // This frame's presses through the table; releases go to `released` when the screen has one.
-// The pump takes the volume buttons when the table lists them, and the hint key when a row
-// lists it.
-// The pointer's events go to `pointer` (app/PointerTable.h reads them through the screen's
-// pointer rows); without it they are dropped.
+// The pump takes the volume buttons when the table lists them, and each desktop key a row
+// lists. The pointer's events go to `pointer` (app/PointerTable.h reads them through the
+// screen's pointer rows); without it they are dropped.
 template <typename Screen, std::size_t N>
 void pumpTable(const ButtonRow<Screen> (&table)[N], Screen& screen,
                void (*released)(Screen&, int) = nullptr, const PointerTake& pointer = nullptr) {
-    bool volume = false, hint = false, undo = false;
+    bool volume = false;
+    DesktopKeys keys = 0;
     for (const ButtonRow<Screen>& row : table) {
         volume = volume || rowLists(row.words, ButtonVolumeUp);
-        hint = hint || rowLists(row.words, ButtonHint);
-        undo = undo || rowLists(row.words, ButtonUndo);
+        for (int key = ButtonHint; key <= ButtonDaily; ++key)
+            if (key != ButtonHelp && rowLists(row.words, key)) keys |= desktopKeyBit(key);
     }
     pumpButtons(
         volume ? VolumeButtons::Volume : VolumeButtons::Buttons,
@@ -97,8 +97,7 @@ void pumpTable(const ButtonRow<Screen> (&table)[N], Screen& screen,
             else if (released)
                 released(screen, event.button);
         },
-        hint ? HintKey::Taken : HintKey::Ignored, undo ? UndoKey::Taken : UndoKey::Ignored,
-        pointer);
+        keys, pointer);
 }
 
 template <typename Screen, std::size_t N>

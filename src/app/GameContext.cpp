@@ -33,4 +33,8 @@ void resetGameContext() {
     c.handCursor.show();
     c.roomHinted = false;
     c.lastSolve = SolveRecord{};
+    c.roomPack.reset();
+    c.packCursor = 0;
+    c.dailyDay = c.dailyOpenedOn = -1;
+    c.lastDaily = DailyResult{};
 }

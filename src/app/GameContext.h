@@ -5,11 +5,14 @@
 #include <SDL/SDL_ttf.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "desktop/files/BestTimes.h"
+#include "desktop/files/DailyTimes.h"
 #include "platform/input/Pad.h"
 #include "puzzle/Board.h"
 #include "puzzle/HandCursor.h"
+#include "puzzle/RoomPack.h"
 
 // The screen the state loop runs next.
 enum GameState : int32_t {
@@ -74,6 +77,17 @@ struct GameContext {
     // Best times: whether a hint was asked for in the room in play, and its solve.
     bool roomHinted = false;
     SolveRecord lastSolve;
+
+    // A room pack in play (--rooms): its rooms take the place of the 36 on the room select and
+    // in the puzzle room (roomNumber is then the pack room's number). Null: the 36 rooms.
+    std::shared_ptr<const RoomPack> roomPack;
+    int32_t packCursor = 0; // the label under the pack's room-select cursor as it opens
+
+    // The room of the day in play: its day and the day it was opened on (day numbers since
+    // 1970-01-01; -1: none), and the result of its solve for the stage clear.
+    int32_t dailyDay = -1;
+    int32_t dailyOpenedOn = -1;
+    DailyResult lastDaily;
 };
 
 extern GameContext gameContext;

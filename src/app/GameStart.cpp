@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/Assets.h"
+#include "app/DailyRoomPlay.h"
 #include "app/GameContext.h"
 #include "app/Settings.h"
 #include "app/TextCache.h"
@@ -48,11 +49,16 @@ void applyOptions(const StartOptions& options) {
     setWindowScale(options.windowScale);
     setFullscreen(options.fullscreen);
     setFramePacing(options.framePacing);
-    useFakeClock(options.fakeClock);
+    useFakeClock(options.fakeClock, options.fakeClockStart);
     forceTvOutput(options.tvOutput);
     forcePadMissing(options.padMissing);
     setScriptedInput(options.scriptedInput);
     setPauseOnFocusLoss(options.pauseOnFocusLoss);
+    gameContext.roomPack = options.roomPack;
+    gameContext.packCursor = 0;
+    if (options.roomPack) gameContext.gameState = StageSelect;
+    if (options.dailyDay >= 0 && openDailyRoom(options.dailyDay, options.dailyOpenedOn))
+        gameContext.gameState = Game;
 }
 
 // Before the video mode is set: the window's scale when it is to fit the desktop, its icon.

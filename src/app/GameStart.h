@@ -1,10 +1,14 @@
 // Start-up and shut-down of the game, shared by the game (a replay too), the tests and the
 // benchmarks: one options struct says how this run differs from the desktop game.
 #pragma once
+#include <ctime>
+#include <memory>
 #include <vector>
 
 #include "platform/Window.h"
 #include "platform/input/Pad.h"
+
+struct RoomPack;
 
 // As windowScale: the largest whole scale whose window fits on the desktop (at least 1).
 constexpr int fitWindowScale = 0;
@@ -16,6 +20,7 @@ struct StartOptions {
     bool fullscreen = false;
     bool framePacing = true;
     bool fakeClock = false;
+    time_t fakeClockStart = 1000000; // the fake clock's wall-clock second at start-up
     // Button presses and releases at given frames, merged with the devices (empty: none).
     std::vector<ScriptedPress> scriptedInput;
     // SDL drivers; null leaves SDL's own choice (and SDL_VIDEODRIVER / SDL_AUDIODRIVER) alone.
@@ -34,6 +39,13 @@ struct StartOptions {
     const char* windowIcon = nullptr;
     // Pause when the window loses focus (--no-pause-on-focus-loss turns it off).
     bool pauseOnFocusLoss = true;
+    // A proven room pack to play (--rooms): the game opens on its room select instead of the
+    // intro, and its rooms take the 36 rooms' place. Null: the 36 rooms.
+    std::shared_ptr<const RoomPack> roomPack;
+    // The room of the day to play (--daily): its day and the day it is opened on (day numbers
+    // since 1970-01-01; -1: none). The game opens in its puzzle room instead of the intro.
+    int dailyDay = -1;
+    int dailyOpenedOn = -1;
 };
 
 // How far the start-up got; the shut-down releases exactly that much.

@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "app/GameContext.h"
+#include "app/RoomInPlay.h"
 #include "app/Screens.h"
 
-const std::vector<ScreenButtons>& screenButtons() {
+namespace {
+std::vector<ScreenButtons> gatherScreens() {
     // The walk between rooms and the first walk share their rows (a test holds them equal).
-    static const std::vector<ScreenButtons> screens = {
+    return {
         {Title, "title", titleButtonWords(), titlePointerWords()},
         {Story, "story", storyButtonWords(), storyPointerWords()},
         {Password, "password", passwordButtonWords(), passwordPointerWords()},
@@ -21,7 +23,15 @@ const std::vector<ScreenButtons>& screenButtons() {
         {NextStage, "the walk", overworldButtonWords(), overworldPointerWords()},
         {StageSelect, "room select", roomSelectButtonWords(), roomSelectPointerWords()},
     };
-    return screens;
+}
+} // namespace
+
+// A room pack's room select and stage clear go elsewhere: their rows are gathered apart.
+const std::vector<ScreenButtons>& screenButtons() {
+    static const std::vector<ScreenButtons> screens = gatherScreens();
+    if (!packInPlay()) return screens;
+    static const std::vector<ScreenButtons> packScreens = gatherScreens();
+    return packScreens;
 }
 
 const ScreenButtons* screenButtonsOf(int state) {

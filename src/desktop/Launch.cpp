@@ -11,9 +11,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/DailyRoomPlay.h"
 #include "app/GameContext.h"
 #include "app/GameMain.h"
 #include "app/ScreenButtons.h"
+#include "desktop/MakeRooms.h"
+#include "desktop/files/CalendarDate.h"
 #include "desktop/files/CommandLine.h"
 #include "desktop/files/ControlsFile.h"
 #include "desktop/files/DataDirectory.h"
@@ -23,6 +26,8 @@
 #include "platform/RegularFile.h"
 #include "platform/Window.h"
 #include "platform/input/ReplayFile.h"
+#include "puzzle/RoomPack.h"
+#include "puzzle/RoomPackCheck.h"
 
 namespace {
 std::string currentDirectory() {
@@ -73,10 +78,42 @@ bool startOptionsFrom(const CommandLineOptions& line, const std::string& startDi
     start.fullscreen = line.windowMode == WindowMode::Fullscreen;
     start.windowIcon = "icons/pentacove-32.png";
     start.pauseOnFocusLoss = !line.noPauseOnFocusLoss;
+    if (line.daily) {
+        CalendarDate date;
+        start.dailyOpenedOn = todayDayNumber();
+        start.dailyDay =
+            parseCalendarDate(line.dailyDate, date) ? dayNumberOf(date) : start.dailyOpenedOn;
+    }
     if (line.replayFile.empty()) return true;
     std::string replay = absoluteFrom(startDir, line.replayFile);
     if (!isRegularFile(replay.c_str())) return false;
     start.scriptedInput = readReplay(replay);
+    return true;
+}
+} // namespace
+
+namespace {
+// --check-rooms: the pack proven and counted, one line a room on standard output.
+int checkRooms(const std::string& path) {
+    PackProofOptions proof;
+    proof.countCoverings = true;
+    PackCheckReport report = checkRoomsReport(loadRoomPack(path, proof));
+    for (const std::string& line : report.lines)
+        printf("%s\n", line.c_str());
+    return report.status;
+}
+
+// --rooms: the pack proven before anything starts; its refusals on standard error. False when
+// no room of it can be played.
+bool loadPackToPlay(const std::string& path, StartOptions& start) {
+    auto pack = std::make_shared<RoomPack>(loadRoomPack(path));
+    for (const std::string& refusal : pack->refusals())
+        fprintf(stderr, "pentacove: %s\n", refusal.c_str());
+    if (pack->playableRooms() == 0) {
+        fprintf(stderr, "pentacove: %s: no room to play\n", path.c_str());
+        return false;
+    }
+    start.roomPack = pack;
     return true;
 }
 } // namespace
@@ -106,6 +143,11 @@ int runWithDesktopConfig(const CommandLineOptions& options, StartOptions& start)
 } // namespace
 
 int launchGame(int argc, char** argv) {
+    // The room maker needs none of the game: no data, no player files, no window.
+    MakeRoomsCommand makeRooms = parseMakeRoomsCommand(argc, argv);
+    if (makeRooms.asked) return makeRoomsFromCommand(makeRooms);
+    DailyMapCommand dailyMap = parseDailyMapCommand(argc, argv);
+    if (dailyMap.asked) return printDailyMap(dailyMap);
     CommandLine line = parseCommandLine(argc, argv);
     if (line.action == CommandLineAction::Fail) return badCommandLine(line.error);
     if (line.action != CommandLineAction::Run) {
@@ -115,7 +157,10 @@ int launchGame(int argc, char** argv) {
     }
     const CommandLineOptions& options = line.options;
     std::string startDir = currentDirectory();
+    if (!options.checkRoomsFile.empty()) return checkRooms(options.checkRoomsFile);
     StartOptions start;
+    if (!options.roomsFile.empty() && !loadPackToPlay(options.roomsFile, start))
+        return packUnplayable;
     if (!startOptionsFrom(options, startDir, start))
         return badCommandLine("cannot read the replay file '" + options.replayFile + "'");
     DataSearch search{absoluteFrom(startDir, options.dataDir),

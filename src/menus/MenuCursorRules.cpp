@@ -59,6 +59,17 @@ int32_t roomIndexOf(GridPlace place) {
     return place.column + 3 * place.row;
 }
 
+GridPlace roomPlaceOf(int32_t index) {
+    return {index % 3, index / 3};
+}
+
+bool roomMoveAmong(GridPlace& place, bool (*move)(GridPlace&), int32_t labels) {
+    GridPlace moved = place;
+    if (!move(moved) || roomIndexOf(moved) >= labels) return false;
+    place = moved;
+    return true;
+}
+
 namespace {
 constexpr int titleCursorRows[4] = {66, 100, 136, 175}; // beside the entries painted in the title
 } // namespace

@@ -32,6 +32,10 @@ bool letterMoveLeft(GridPlace& place);
 bool letterMoveRight(GridPlace& place);
 
 int32_t roomIndexOf(GridPlace place);
+// The place of label `index` (0..35), the inverse of roomIndexOf.
+GridPlace roomPlaceOf(int32_t index);
+// A room list of fewer labels (a room pack's): a move is kept only when it lands on a label.
+bool roomMoveAmong(GridPlace& place, bool (*move)(GridPlace&), int32_t labels);
 
 // The title entry (1 to 4) painted at height y of the picture, 0 between and beyond them.
 int32_t titleEntryAt(int y);

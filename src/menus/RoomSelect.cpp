@@ -1,5 +1,5 @@
-// Room select: a cursor over the 36 room labels; the chosen room is played next. Rooms the
-// player has solved have a small tick left of their label.
+// Room select: a cursor over the 36 room labels (or a room pack's); the chosen room is played
+// next. Rooms the player has solved have a small tick left of their label.
 #include "app/Screens.h"
 
 #include <SDL/SDL.h>
@@ -10,6 +10,7 @@
 #include "app/ButtonTable.h"
 #include "app/GameContext.h"
 #include "app/PointerTable.h"
+#include "app/RoomInPlay.h"
 #include "app/ScreenOps.h"
 #include "desktop/files/BestTimes.h"
 #include "desktop/files/PlayerFiles.h"
@@ -29,6 +30,16 @@ void pickRoom(const RoomSelector& cursor) {
     stopMusic();
 }
 
+// A pack room is played at once: the story and the walk belong to the 36 rooms.
+void pickPackRoom(const RoomSelector& cursor) {
+    std::vector<const PackRoom*> labels = packLabels();
+    playSound(SoundSelect);
+    gameContext.packCursor = cursor.roomIndex();
+    gameContext.roomNumber = labels[size_t(cursor.roomIndex())]->number;
+    gameContext.gameState = Game;
+    stopMusic();
+}
+
 struct RoomMenu {
     RoomSelector cursor;
 };
@@ -41,7 +52,7 @@ const ButtonRow<RoomMenu> roomSelectButtons[] = {
 };
 
 // The labels: three columns 82 pixels apart from x 50, twelve rows 14 apart from y 40.
-constexpr PointerArea roomLabels = {46, 39, 82, 14, 3, 12};
+constexpr PointerArea labelCells = {46, 39, 82, 14, 3, 12};
 
 bool pointAtLabel(RoomMenu& menu, PointerPlace place) {
     moveGridCursorTo(menu.cursor, GridPlace{place.column, place.row});
@@ -50,14 +61,43 @@ bool pointAtLabel(RoomMenu& menu, PointerPlace place) {
 
 const PointerRow<RoomMenu> roomSelectPointer[] = {
     {PointerUse::Hover,
-     roomLabels,
+     labelCells,
      {"point", ButtonUp},
      [](RoomMenu& menu, PointerPlace place) {
          pointAtLabel(menu, place);
          return false;
      }},
-    {PointerUse::Click, roomLabels, {"click", ButtonA}, pointAtLabel},
+    {PointerUse::Click, labelCells, {"click", ButtonA}, pointAtLabel},
 };
+
+// A pack has no title screen to go back to: the way back leaves the game.
+const ButtonRow<RoomMenu> packSelectButtons[] = {
+    {{"Move the hand", {ButtonUp, ButtonDown, ButtonLeft, ButtonRight}, {}}, moveFourWays},
+    chooseRow<RoomMenu>("Play the room", [](RoomMenu& menu, int) { pickPackRoom(menu.cursor); }),
+    {{"Leave the game", backButtons, backSpares},
+     [](RoomMenu&, int) { gameContext.gameState = Quit; }},
+    volumeRow<RoomMenu>(),
+};
+
+// The labels as drawn: "Room N" and whether N is solved, for the 36 rooms or the pack's.
+struct RoomLabel {
+    int number;
+    bool solved;
+};
+
+std::vector<RoomLabel> roomLabels() {
+    std::vector<RoomLabel> labels;
+    if (!packInPlay()) {
+        BestTimes times = loadBestTimes(playerDataFile("besttimes.txt"));
+        for (int room = 1; room <= roomCount; ++room)
+            labels.push_back({room, roomSolvedBefore(times, room)});
+        return labels;
+    }
+    for (const PackRoom* room : packLabels())
+        labels.push_back({room->number, roomSolvedBefore(loadBestTimes(packRoomTimesFile(*room)),
+                                                         roomTimesRoom())});
+    return labels;
+}
 
 // A tick in the gap left of a label (the cursor sits right of it): two short strokes.
 void drawSolvedMark(int labelX, int labelY) {
@@ -74,15 +114,16 @@ void drawSolvedMark(int labelX, int labelY) {
     }
 }
 
-void drawFrame(SDL_Surface* background, RoomSelector& cursor, const BestTimes& times) {
+void drawFrame(SDL_Surface* background, RoomSelector& cursor,
+               const std::vector<RoomLabel>& labels) {
     blitImage(background, nullptr, 0, 0);
     drawCentredTextLine("ROOM SELECT", 20, colorBlack);
     char label[16];
-    for (int i = 0; i < roomCount; ++i) {
-        snprintf(label, sizeof label, "Room %d", i + 1);
-        int x = 50 + 82 * (i % 3), y = 40 + 14 * (i / 3);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        snprintf(label, sizeof label, "Room %d", labels[i].number);
+        int x = 50 + 82 * int(i % 3), y = 40 + 14 * int(i / 3);
         drawTextLine(label, x, y, colorBlack);
-        if (roomSolvedBefore(times, i + 1)) drawSolvedMark(x, y);
+        if (labels[i].solved) drawSolvedMark(x, y);
     }
     cursor.draw();
     presentFrame();
@@ -91,7 +132,7 @@ void drawFrame(SDL_Surface* background, RoomSelector& cursor, const BestTimes& t
 } // namespace
 
 std::vector<ButtonWords> roomSelectButtonWords() {
-    return wordsOf(roomSelectButtons);
+    return packInPlay() ? wordsOf(packSelectButtons) : wordsOf(roomSelectButtons);
 }
 
 std::vector<PointerWords> roomSelectPointerWords() {
@@ -101,11 +142,15 @@ std::vector<PointerWords> roomSelectPointerWords() {
 void runRoomSelect() {
     RoomMenu menu;
     SDL_Surface* background = loadImage("./graphics/paper.png");
-    BestTimes times = loadBestTimes(playerDataFile("besttimes.txt"));
+    std::vector<RoomLabel> labels = roomLabels();
+    if (packInPlay()) menu.cursor.useLabels(int32_t(labels.size()), gameContext.packCursor);
     dropOnePendingEvent();
     while (gameContext.gameState == StageSelect) {
-        pumpTable(roomSelectButtons, roomSelectPointer, menu);
-        drawFrame(background, menu.cursor, times);
+        if (packInPlay())
+            pumpTable(packSelectButtons, roomSelectPointer, menu);
+        else
+            pumpTable(roomSelectButtons, roomSelectPointer, menu);
+        drawFrame(background, menu.cursor, labels);
     }
     freeImage(background);
 }

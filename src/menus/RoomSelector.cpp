@@ -13,19 +13,28 @@ RoomSelector::~RoomSelector() {
 }
 
 void RoomSelector::moveUp() {
-    if (roomMoveUp(place)) playSound(SoundMenu);
+    move(roomMoveUp);
 }
 
 void RoomSelector::moveDown() {
-    if (roomMoveDown(place)) playSound(SoundMenu);
+    move(roomMoveDown);
 }
 
 void RoomSelector::moveLeft() {
-    if (roomMoveLeft(place)) playSound(SoundMenu);
+    move(roomMoveLeft);
 }
 
 void RoomSelector::moveRight() {
-    if (roomMoveRight(place)) playSound(SoundMenu);
+    move(roomMoveRight);
+}
+
+void RoomSelector::move(bool (*rule)(GridPlace&)) {
+    if (roomMoveAmong(place, rule, labelCount)) playSound(SoundMenu);
+}
+
+void RoomSelector::useLabels(int32_t labels, int32_t index) {
+    labelCount = labels;
+    place = roomPlaceOf(index < labels ? index : 0);
 }
 
 void RoomSelector::draw() {

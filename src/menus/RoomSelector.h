@@ -21,8 +21,12 @@ class RoomSelector {
     int32_t roomIndex() const { return roomIndexOf(place); }
     GridPlace getPlace() const { return place; }
     void draw();
+    // A room pack's list: `labels` labels (1..36), the cursor on label `index`.
+    void useLabels(int32_t labels, int32_t index);
 
   private:
+    void move(bool (*rule)(GridPlace&));
     GridPlace place{0, 0};
+    int32_t labelCount = 36;
     SDL_Surface* image;
 };

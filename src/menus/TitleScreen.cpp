@@ -3,11 +3,16 @@
 
 #include <SDL/SDL.h>
 
+#include <cstdio>
+
 #include "app/AudioIds.h"
 #include "app/ButtonTable.h"
+#include "app/DailyRoomPlay.h"
 #include "app/GameContext.h"
 #include "app/PointerTable.h"
 #include "app/ScreenOps.h"
+#include "desktop/files/PlayerFiles.h"
+#include "desktop/files/Progress.h"
 #include "menus/MenuButtons.h"
 #include "menus/ScreenNudge.h"
 #include "menus/TitleSelector.h"
@@ -34,6 +39,33 @@ void chooseEntry(int32_t selection) {
     }
 }
 
+// The desktop's C: the road entered at the furthest room reached, as its password would enter it
+// (a new game's road for room 1).
+void continueFromFurthestRoom() {
+    int roomNumber = continueRoomNumber(loadFurthestRoom(playerDataFile("progress.txt")));
+    if (roomNumber < 0) {
+        std::fprintf(stderr, "pentacove: no room reached yet to go on from\n");
+        playSound(SoundError);
+        return;
+    }
+    playSound(SoundSelect);
+    if (roomNumber > 0) stopMusic();
+    gameContext.roomNumber = roomNumber;
+    gameContext.gameState = Story;
+}
+
+// The desktop's D: today's room, made on the spot, straight into the puzzle room.
+void playTodaysRoom() {
+    int today = todayDayNumber();
+    if (!openDailyRoom(today, today)) {
+        playSound(SoundError);
+        return;
+    }
+    playSound(SoundSelect);
+    stopMusic();
+    gameContext.gameState = Game;
+}
+
 struct TitleMenu {
     TitleSelector cursor;
     bool adjustingScreen = false;
@@ -47,6 +79,9 @@ const ButtonRow<TitleMenu> titleButtons[] = {
     {{"Move the picture", {ButtonL}, {}, true},
      [](TitleMenu& menu, int) { menu.adjustingScreen = true; }},
     volumeRow<TitleMenu>(),
+    {{"Go on from the furthest room", {ButtonContinue}, {}},
+     [](TitleMenu&, int) { continueFromFurthestRoom(); }},
+    {{"Today's room", {ButtonDaily}, {}}, [](TitleMenu&, int) { playTodaysRoom(); }},
 };
 
 // The pointer over an entry moves the hand there; a click there chooses it.

@@ -32,7 +32,16 @@ constexpr int ButtonHint = 19;
 constexpr int ButtonHelp = 20;
 // The desktop's undo (U, Ctrl+Z, the room's undo button): only the puzzle room takes it.
 constexpr int ButtonUndo = 21;
+// The desktop's title keys: continue where the player left off (C) and today's room (D).
+constexpr int ButtonContinue = 22;
+constexpr int ButtonDaily = 23;
 constexpr int noButton = -1;
+
+// The desktop's own keys, past the console's buttons: presses only, holding nothing, and
+// taken only by a screen whose table lists them.
+inline bool isDesktopKey(int button) {
+    return button >= ButtonHint && button <= ButtonDaily;
+}
 
 // The stick is 8-way: a direction given as dx, dy (each -1, 0 or 1, y down) becomes exactly
 // one of buttons 0-7, or none when the stick is centred.

@@ -35,6 +35,8 @@ const ControlMap defaults = {
         {SDLK_KP_MINUS, ButtonVolumeDown},
         {SDLK_SPACE, ButtonStickClick},
         {SDLK_h, ButtonHint},
+        {SDLK_c, ButtonContinue},
+        {SDLK_d, ButtonDaily},
     },
     {
         {ControllerDpadUp, ButtonUp},

@@ -24,9 +24,22 @@ FILE* openRegularFile(const char* path);
 // Reads the whole of a regular file into `text` (empty unless Read); `error` as in OpenedFile.
 ReadOutcome readFileText(const char* path, std::string& text, int& error);
 
+// Reads at most `limit` bytes of a regular file into `text`, as readFileText does; `tooLarge`
+// says that the file holds more (then `text` is empty and the outcome Read).
+ReadOutcome readFileTextUpTo(const char* path, size_t limit, std::string& text, int& error,
+                             bool& tooLarge);
+
 // Reads the whole of a regular file into `text`; false (and `text` empty) for anything that
 // openRegularFile refuses or a read that fails.
 bool readRegularFile(const char* path, std::string& text);
+
+// What reading outside input with a bound found.
+enum class BoundedRead { Read, NotRegular, Unreadable, TooLarge };
+
+// Reads the whole of a regular file of at most `mostBytes` into `text` (empty unless Read).
+// Missing and anything but a regular file is NotRegular; a larger file is TooLarge, found by
+// its size before anything is read, or as it grows past the bound while read.
+BoundedRead readBoundedFile(const char* path, size_t mostBytes, std::string& text);
 
 // True when `path` names a regular file (checked without opening it).
 bool isRegularFile(const char* path);

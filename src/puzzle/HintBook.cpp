@@ -3,13 +3,51 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
+#include "platform/RegularFile.h"
 #include "puzzle/SolvedTest.h"
+#include "puzzle/solver/RegionSymmetry.h"
 
 namespace {
 
-const char* const header = "pentacove hint book 2 ";
+const char* const header = "pentacove hint book 3 ";
+
+// A book holds at most this many coverings: eight times the fullest room's (16,146). A book
+// of more is refused before it is read.
+constexpr size_t mostBookCoverings = size_t(1) << 17;
+
+std::string endLine(size_t coverings) {
+    return "end " + std::to_string(coverings) + "\n";
+}
+
+// The bytes of a book of `coverings` lines for an area of `cells` cells.
+size_t bookBytes(size_t coverings, size_t cells) {
+    return std::strlen(header) + 17 + coverings * (cells + 1) + endLine(coverings).size();
+}
+
+// The count a book's last line gives, checked against the book's size before any line is read:
+// false (and `error` says why) for a count no room's book has or a size it does not need.
+bool sizeFitsCount(const std::string& text, size_t cells, std::string& error) {
+    size_t last = text.size() < 2 ? std::string::npos : text.rfind('\n', text.size() - 2);
+    if (last == std::string::npos || text.back() != '\n')
+        return true; // the lines say what is wrong
+    unsigned long long count = 0;
+    char end;
+    if (std::sscanf(text.c_str() + last + 1, "end %llu%c", &count, &end) != 2 || end != '\n')
+        return true;
+    if (count > mostBookCoverings) {
+        error =
+            "its end line counts " + std::to_string(count) + " coverings, more than a book holds";
+        return false;
+    }
+    if (text.size() != bookBytes(count, cells)) {
+        error = "its size is not what its " + std::to_string(count) + " coverings need";
+        return false;
+    }
+    return true;
+}
 
 // The room's area (in the book's order) and shapes, with each shape's orientations known by
 // their cells.
@@ -67,17 +105,31 @@ bool readCovering(const char* line, size_t length, const BookRoom& room, RoomCov
 
 } // namespace
 
-uint64_t roomDigest(const BoardCells& start) {
+uint64_t hintBookDigest(const BoardCells& start, int roomNumber, const Shape& sortedArea,
+                        const std::vector<std::vector<int>>& symmetries) {
     uint64_t digest = 1469598103934665603ull;
+    auto mix = [&](int64_t value) { digest = (digest ^ uint64_t(value)) * 1099511628211ull; };
     for (int x = 0; x < boardColumns; ++x)
         for (int y = 0; y < boardRows; ++y)
-            digest = (digest ^ uint64_t(uint32_t(start[boardLayer][x][y]))) * 1099511628211ull;
+            mix(uint32_t(start[boardLayer][x][y]));
+    mix(roomNumber);
+    for (const Cell& cell : sortedArea)
+        mix(cell.x * boardRows + cell.y);
+    for (const std::vector<int>& symmetry : symmetries)
+        for (int image : symmetry)
+            mix(image);
     return digest;
+}
+
+uint64_t roomDigest(const BoardCells& start, int roomNumber) {
+    Shape area = roomShapes(start, roomNumber).area;
+    std::sort(area.begin(), area.end());
+    return hintBookDigest(start, roomNumber, area, regionSymmetries(area));
 }
 
 std::string hintBookText(const RoomFits& fits, const BoardCells& start, int roomNumber) {
     BookRoom room = bookRoom(start, roomNumber);
-    std::string text = header + digestText(roomDigest(start)) + "\n";
+    std::string text = header + digestText(roomDigest(start, roomNumber)) + "\n";
     for (size_t index = 0; index < fits.size(); ++index) {
         RoomCovering covering = fits.covering(index);
         std::string line(room.area.size(), '?');
@@ -106,11 +158,12 @@ std::shared_ptr<const RoomFits> parseHintBook(const std::string& text, const Boa
     const char* line = nullptr;
     size_t length = 0;
     if (!nextLine(line, length) ||
-        std::string(line, length) != header + digestText(roomDigest(start))) {
+        std::string(line, length) != header + digestText(roomDigest(start, roomNumber))) {
         error = "not the hint book of this room";
         return nullptr;
     }
     BookRoom room = bookRoom(start, roomNumber);
+    if (!sizeFitsCount(text, room.area.size(), error)) return nullptr;
     auto fits = std::make_shared<RoomFits>(room.area);
     RoomCovering covering;
     int number = 2;
@@ -139,22 +192,27 @@ std::string hintBookPath(int roomNumber) {
     return "./levels/hints" + std::to_string(roomNumber) + ".txt";
 }
 
+std::shared_ptr<const RoomFits> readHintBookFile(const std::string& path, int roomNumber,
+                                                 const BoardCells& start, std::string& error) {
+    size_t most = bookBytes(mostBookCoverings, roomShapes(start, roomNumber).area.size());
+    std::string text;
+    switch (readBoundedFile(path.c_str(), most, text)) {
+    case BoundedRead::Read:
+        return parseHintBook(text, start, roomNumber, error);
+    case BoundedRead::NotRegular:
+        error = "missing, or not a regular file";
+        break;
+    case BoundedRead::Unreadable:
+        error = "cannot be read";
+        break;
+    case BoundedRead::TooLarge:
+        error = "larger than a book of this room can be (" + std::to_string(most) + " bytes)";
+        break;
+    }
+    return nullptr;
+}
+
 std::shared_ptr<const RoomFits> readHintBook(int roomNumber, const BoardCells& start,
                                              std::string& error) {
-    FILE* file = std::fopen(hintBookPath(roomNumber).c_str(), "r");
-    if (!file) {
-        error = "cannot be read";
-        return nullptr;
-    }
-    std::string text;
-    char chunk[4096];
-    for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
-        text.append(chunk, got);
-    bool failed = std::ferror(file);
-    std::fclose(file);
-    if (failed) {
-        error = "cannot be read";
-        return nullptr;
-    }
-    return parseHintBook(text, start, roomNumber, error);
+    return readHintBookFile(hintBookPath(roomNumber), roomNumber, start, error);
 }

@@ -9,9 +9,11 @@
 #include <string>
 
 #include "app/GameContext.h"
+#include "app/RoomInPlay.h"
 #include "app/ScreenOps.h"
 #include "puzzle/BoardDrawing.h"
 #include "puzzle/HintBook.h"
+#include "puzzle/PackRoomBook.h"
 
 namespace {
 std::unique_ptr<HintQuestion> question; // the search running, if any
@@ -121,6 +123,7 @@ constexpr int hintTextTop = gridTop + cellSize * boardRows - 12;
 bool booksUsed = true;
 
 std::shared_ptr<const RoomFits> readRoomBook() {
+    if (const PackRoom* room = packRoomInPlay()) return openPackRoomBook(*room);
     static std::set<int> said;
     std::string error;
     std::shared_ptr<const RoomFits> read =
@@ -134,7 +137,7 @@ std::shared_ptr<const RoomFits> readRoomBook() {
 
 void startHints() {
     std::shared_ptr<const RoomFits> book = booksUsed ? readRoomBook() : nullptr;
-    plan = startingPlan(gameContext.board, gameContext.roomNumber, book);
+    plan = startingPlan(gameContext.board, areaRoomNumber(), book);
     restartHints();
 }
 
@@ -150,8 +153,7 @@ void restartHints() {
 void askForHint() {
     gameContext.roomHinted = true;
     askedAbout = boardNow();
-    question =
-        std::make_unique<HintQuestion>(plan, gameContext.board, gameContext.roomNumber, memory);
+    question = std::make_unique<HintQuestion>(plan, gameContext.board, areaRoomNumber(), memory);
     framesLeft = 0;
     askedThisFrame = false;
     updateHints();
@@ -165,6 +167,9 @@ void notePickUpAction(const BoardCells& before) {
 // Runs the search one share of nodes a frame, the same on every machine: the answer comes on
 // the same frame for the same presses. A board changed under a search starts it afresh.
 void updateHints() {
+    // A pack room's book is made while no question is searched, and answers the next one.
+    if (!question)
+        if (std::shared_ptr<const RoomFits> book = stepPackRoomBook()) plan.roomFits = book;
     if (framesLeft > 0) --framesLeft;
     bool changed = (framesLeft > 0 || question) && boardNow() != askedAbout;
     if (framesLeft > 0 && changed) framesLeft = 0; // a hint for a board no longer there
@@ -174,7 +179,7 @@ void updateHints() {
     if (changed) {
         askedAbout = boardNow();
         question =
-            std::make_unique<HintQuestion>(plan, gameContext.board, gameContext.roomNumber, memory);
+            std::make_unique<HintQuestion>(plan, gameContext.board, areaRoomNumber(), memory);
     }
     if (!question->step(hintNodesPerFrame)) return;
     shown = question->hint();
@@ -201,6 +206,7 @@ void drawHints() {
 }
 
 void stopHints() {
+    stopPackRoomBook();
     question.reset();
     framesLeft = 0;
 }

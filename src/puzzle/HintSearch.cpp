@@ -288,19 +288,25 @@ struct HintQuestion::Search {
         return covering;
     }
 
+    // The covering the search or the book found; none when neither has one (a book with no
+    // covering answers as a search that found none).
+    std::vector<ShapePlace> foundCovering() const {
+        if (known) return coveringFromBook();
+        return run ? coveringOf(run->result(), pieces) : std::vector<ShapePlace>{};
+    }
+
     void finishRun() {
         bool found = known || (run && run->result().solutions > 0);
         if (stage == Stage::Plan && found) {
             plan.covering = room.inside;
-            for (const ShapePlace& place :
-                 known ? coveringFromBook() : coveringOf(run->result(), pieces))
+            for (const ShapePlace& place : foundCovering())
                 plan.covering.push_back(place);
             if (room.inside.empty()) plan.roomCovering = plan.covering;
             return answer(nextOfPlan(plan, room));
         }
         if (stage == Stage::Lift && found) return answer(Hint{HintKind::Lift, order[candidate]});
         if (stage == Stage::WholeRoom) {
-            plan.roomCovering = known ? coveringFromBook() : coveringOf(run->result(), pieces);
+            plan.roomCovering = foundCovering();
             return answer(firstMovedByCovering(plan.roomCovering));
         }
         if (stage == Stage::Lift) ++candidate;

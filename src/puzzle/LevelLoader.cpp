@@ -2,11 +2,24 @@
 #include "puzzle/LevelLoader.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "app/GameContext.h"
+#include "app/RoomInPlay.h"
 #include "puzzle/LevelFile.h"
 
+namespace {
+// A pack room was proven as the pack loaded: its board is laid out as it is.
+bool loadPackRoom() {
+    const PackRoom* room = packRoomInPlay();
+    if (!room) return false;
+    std::memcpy(gameContext.board, room->board, sizeof(BoardCells));
+    return true;
+}
+} // namespace
+
 bool loadLevel() {
+    if (packInPlay()) return loadPackRoom();
     char path[64];
     snprintf(path, sizeof path, "./levels/level%d.lev", gameContext.roomNumber);
     LevelReadResult result = readLevelFile(path, gameContext.board);

@@ -1,17 +1,21 @@
 // The puzzle room on screen: buttons to actions (PuzzleState.h), their sounds, the clock,
 // hints, restarting, leaving and drawing.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "app/AudioIds.h"
 #include "app/ButtonTable.h"
+#include "app/DailyRoomPlay.h"
 #include "app/GameContext.h"
 #include "app/PointerTable.h"
+#include "app/RoomInPlay.h"
 #include "app/ScreenOps.h"
 #include "app/Screens.h"
 #include "desktop/files/BestTimes.h"
 #include "desktop/files/PlayerFiles.h"
+#include "desktop/files/Progress.h"
 #include "platform/Buttons.h"
 #include "platform/Clock.h"
 #include "platform/input/Pad.h"
@@ -29,7 +33,7 @@ namespace {
 // The room's state as the pure actions take it, from where the game keeps it.
 PuzzleState roomState() {
     return {gameContext.board, gameContext.handCursor.place, gameContext.shapeHeld,
-            gameContext.roomNumber};
+            areaRoomNumber()};
 }
 
 // The screen's part of every action: its sound, and the stage clear once the room is solved.
@@ -99,9 +103,16 @@ void takeBack(Room& room) {
     notePickUpAction(before);
 }
 
+// A pack's rooms are left for the pack's room select: the pack has no title screen. Today's
+// room is left for the title.
 void leaveToTitle() {
     stopMusic();
-    gameContext.gameState = Title;
+    if (dailyInPlay()) {
+        closeDailyRoom();
+        gameContext.gameState = Title;
+        return;
+    }
+    gameContext.gameState = packInPlay() ? StageSelect : Title;
 }
 
 // The stick has no handler: the held directions move the shape or the hand each frame. R is
@@ -188,11 +199,24 @@ void drawRoom(SDL_Surface* background) {
     if (pointerWasUsed()) drawUndoButton();
 }
 
+// The furthest room of the 36 reached, for a continue from the title (a pack's rooms are not
+// on the road).
+void noteRoadRoom(int room) {
+    if (!packInPlay()) noteRoomReached(playerDataFile("progress.txt"), room);
+}
+
 // The time the stopped clock shows, kept when it is the room's best.
 void keepRoomTime() {
     int seconds = gameContext.roomClockTime - gameContext.roomStartTime;
-    gameContext.lastSolve = keepSolveTime(playerDataFile("besttimes.txt"), gameContext.roomNumber,
-                                          seconds, gameContext.roomHinted);
+    if (dailyInPlay()) {
+        keepDailyTime(seconds, gameContext.roomHinted);
+        return;
+    }
+    gameContext.lastSolve =
+        keepSolveTime(roomTimesFile(), roomTimesRoom(), seconds, gameContext.roomHinted);
+    gameContext.lastSolve.room = gameContext.roomNumber;
+    // Solved, the player has come to the next room's door.
+    noteRoadRoom(std::min(gameContext.roomNumber + 1, 36));
 }
 
 } // namespace
@@ -209,6 +233,7 @@ void runPuzzleScreen() {
     enterRoom();
     SDL_Surface* background = loadImage("./graphics/roombackground.png");
     printf("Game Started 6\n");
+    noteRoadRoom(gameContext.roomNumber);
     loadLevel();
     restartPuzzle(roomState());
     srand(static_cast<unsigned>(platformTime()));

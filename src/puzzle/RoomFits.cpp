@@ -145,27 +145,40 @@ RoomShapes roomShapes(const BoardCells& start, int roomNumber) {
     return room;
 }
 
-RoomFits findRoomFits(const BoardCells& start, int roomNumber) {
+RoomFitsCount::RoomFitsCount(const BoardCells& start, int roomNumber) {
     RoomShapes room = roomShapes(start, roomNumber);
-    RoomFits fits(room.area);
-    std::vector<int> ids;
+    fits_ = std::make_shared<RoomFits>(room.area);
     std::vector<Shape> pieces;
     for (int id = 1; id <= highestCellValue; ++id)
         if (!room.shapes[id].empty()) {
-            ids.push_back(id);
+            ids_.push_back(id);
             pieces.push_back(room.shapes[id]);
         }
     CoverOptions options;
-    options.onCovering = [&](const std::vector<PlacedPiece>& placed) {
+    options.onCovering = [this](const std::vector<PlacedPiece>& placed) {
         RoomCovering covering;
         for (const PlacedPiece& piece : placed) {
-            covering.ids.push_back(ids[piece.piece]);
+            covering.ids.push_back(ids_[piece.piece]);
             covering.pieces.push_back(piece.cells);
         }
-        fits.add(covering);
+        fits_->add(covering);
     };
-    CoverRun run(room.area, pieces, CoverMode::CountUpToSymmetry, options);
-    while (!run.step(UINT64_MAX)) {
+    run_ = std::make_unique<CoverRun>(room.area, pieces, CoverMode::CountUpToSymmetry, options);
+}
+
+RoomFitsCount::~RoomFitsCount() = default;
+
+bool RoomFitsCount::step(uint64_t nodes) {
+    return run_->step(nodes);
+}
+
+uint64_t RoomFitsCount::nodes() const {
+    return run_->result().nodes;
+}
+
+RoomFits findRoomFits(const BoardCells& start, int roomNumber) {
+    RoomFitsCount count(start, roomNumber);
+    while (!count.step(UINT64_MAX)) {
     }
-    return fits;
+    return *count.fits();
 }

@@ -3,6 +3,7 @@
 // covering holds them all, so the hints answer from it without a search.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -59,3 +60,24 @@ RoomShapes roomShapes(const BoardCells& start, int roomNumber);
 // Every covering of the room's area by its shapes, one of each class, counted by the solver
 // (a second for the room of the 8x8 with the square, 16,146 classes).
 RoomFits findRoomFits(const BoardCells& start, int roomNumber);
+
+class CoverRun;
+
+// The same count run a number of search nodes at a time, so that a room's book can be made in
+// a share of each frame while the room is played. Any slices give the same book.
+class RoomFitsCount {
+  public:
+    RoomFitsCount(const BoardCells& start, int roomNumber);
+    ~RoomFitsCount();
+    RoomFitsCount(const RoomFitsCount&) = delete;
+    RoomFitsCount& operator=(const RoomFitsCount&) = delete;
+    // Runs up to `nodes` more nodes; true once every covering is kept.
+    bool step(uint64_t nodes);
+    const std::shared_ptr<RoomFits>& fits() const { return fits_; }
+    uint64_t nodes() const;
+
+  private:
+    std::vector<int> ids_;
+    std::shared_ptr<RoomFits> fits_;
+    std::unique_ptr<CoverRun> run_;
+};

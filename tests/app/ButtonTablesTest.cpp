@@ -2,11 +2,13 @@
 // row's words say (it leads where they say, or it changes what the screen shows or keeps).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <map>
 #include <tuple>
 
 #include "app/AudioIds.h"
+#include "app/DailyRoomPlay.h"
 #include "app/ScreenButtons.h"
 #include "app/Screens.h"
 #include "platform/Buttons.h"
@@ -78,6 +80,8 @@ const std::map<std::string, int> promises = {
     {"title/Choose", Leaves},
     {"title/Quit the game", Quit},
     {"title/Move the picture", Stays},
+    {"title/Go on from the furthest room", Story},
+    {"title/Today's room", Game},
     {"story/Next page", Stays},
     {"story/Skip the story", NextStage},
     {"story/Back to the title", Title},
@@ -117,6 +121,7 @@ class ButtonTables : public testing::Test {
     // frames after. A held row's button is held while Right is tapped.
     Outcome run(const ScreenCase& screen, const Place& place, int button, bool held) {
         gameContext.volume = 64;
+        closeDailyRoom(); // a title's D may have left today's room in play
         if (screen.prepare) screen.prepare();
         ScriptedPad pad;
         int frame = place(pad);
@@ -241,6 +246,10 @@ std::vector<PointerWords> pointerOf(int state) {
 
 std::vector<ScreenCase> screenCases() {
     auto room = [](int number) { return [number] { gameContext.roomNumber = number; }; };
+    auto title = [] {
+        std::ofstream("progress.txt") << "furthest room 9\n";
+        gameContext.roomNumber = 0;
+    };
     auto puzzleRoom = [] {
         writeLevelFile(smallRoomNumber,
                        {"", "", "", "", "", "", "", "", "          11", "          1"});
@@ -255,13 +264,7 @@ std::vector<ScreenCase> screenCases() {
         return 14;
     };
     return {
-        {"title",
-         Title,
-         runTitleScreen,
-         rowsOf(Title),
-         {after({}), after({ButtonDown})},
-         room(0),
-         6},
+        {"title", Title, runTitleScreen, rowsOf(Title), {after({}), after({ButtonDown})}, title, 6},
         {"story", Story, runStoryScreen, rowsOf(Story), {at(3)}, room(0), 6},
         {"password",
          Password,

@@ -4,10 +4,12 @@
 
 #include "PuzzleTestRoom.h"
 #include "app/AudioIds.h"
+#include "app/DailyRoomPlay.h"
 #include "app/Screens.h"
 #include "desktop/files/BestTimes.h"
 #include "desktop/files/PlayerFiles.h"
 #include "platform/Clock.h"
+#include "puzzle/RoomPack.h"
 
 namespace {
 
@@ -43,6 +45,63 @@ TEST_F(StageClearScreen, WaysOutStopTheMusicAndTheChannels) {
         EXPECT_FALSE(Mix_Playing(1)) << "button " << c.button;
         EXPECT_TRUE(Mix_Playing(2)) << "button " << c.button; // only channels 0 and 1 stop
         Mix_HaltChannel(-1);
+    }
+}
+
+// A pack's room: Go on leads to the pack's room select on the next label (round to the first
+// after the last), Select to the same label; never the story or the title.
+TEST_F(StageClearScreen, PackRoomsGoBackToThePacksRoomSelect) {
+    std::string room = "; r\n";
+    for (const char* row : {".....#####..........", ".....#:::#....1.....", ".....#####....1.....",
+                            "..............1....."})
+        room += std::string(row) + "\n";
+    for (int line = 4; line < boardRows; ++line)
+        room += std::string(boardColumns, '.') + "\n";
+    auto pack = std::make_shared<RoomPack>(
+        parseRoomPack("pentacove rooms 1\ntitle: t\n" + room + room + room, "t.txt"));
+    ASSERT_EQ(pack->playableRooms(), 3) << pack->refusals().front();
+    gameContext.roomPack = pack;
+    const struct {
+        int room, button, cursor;
+    } cases[] = {{1, ButtonA, 1}, {3, ButtonStart, 0}, {2, ButtonSelect, 7}};
+    for (const auto& c : cases) {
+        gameContext.roomNumber = c.room;
+        gameContext.packCursor = 7;
+        runScreen(StageClear, runStageClearScreen, ScriptedPad().tap(2, c.button));
+        EXPECT_EQ(gameContext.gameState, StageSelect) << c.room;
+        EXPECT_EQ(gameContext.packCursor, c.cursor) << c.room;
+    }
+}
+
+// Today's room: its plate holds the result line, broken after the date, and the day's best;
+// both ways out go back to the title and the 36 rooms.
+TEST_F(StageClearScreen, TodaysRoomShowsItsResultAndGoesBackToTheTitle) {
+    for (int button : {ButtonA, ButtonSelect}) {
+        ASSERT_TRUE(openDailyRoom(20821, 20821)); // 2027-01-03
+        gameContext.roomStartTime = 1000;
+        gameContext.roomClockTime = 1161;
+        testing::internal::CaptureStderr();
+        keepDailyTime(161, false);
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, "Pentacove 2027-01-03: 2:41, no hints, streak 1\n");
+        int plateRows = 0;
+        runScreen(StageClear, runStageClearScreen, ScriptedPad().tap(6, button), [&](int frame) {
+            if (frame != 3) return;
+            // The plate's blue as the display holds it.
+            SDL_PixelFormat* format = gameContext.backSurface->format;
+            Uint8 r, g, b;
+            SDL_GetRGB(SDL_MapRGB(format, 24, 40, 104), format, &r, &g, &b);
+            for (int y = 150; y < 240; ++y) {
+                bool plate = false;
+                for (int x = 40; x < 280 && !plate; ++x)
+                    plate = backPixel(x, y) == Uint32(r << 16 | g << 8 | b);
+                plateRows += plate;
+            }
+        });
+        EXPECT_EQ(gameContext.gameState, Title);
+        EXPECT_FALSE(dailyInPlay());
+        // Three lines of text on the plate, where a room of the 36 has two.
+        EXPECT_GE(plateRows, 3 * TTF_FontHeight(gameContext.font)) << plateRows;
     }
 }
 

@@ -14,6 +14,10 @@ build() {
 }
 build FuzzSettings "$top/src/app/SettingsFile.cpp"
 build FuzzLevel "$top/src/puzzle/LevelFile.cpp" "$top/src/puzzle/Board.cpp" "$top/src/platform/RegularFile.cpp"
+build FuzzRoomPack "$top"/src/puzzle/RoomPack*.cpp "$top/src/puzzle/RoomProof.cpp" \
+    "$top/src/puzzle/RoomDifficulty.cpp" "$top/src/puzzle/BoardText.cpp" \
+    "$top/src/puzzle/SolvedTest.cpp" "$top/src/puzzle/Board.cpp" \
+    "$top/src/platform/RegularFile.cpp" "$top"/src/puzzle/solver/*.cpp
 
 run() {
     local name=$1 corpus=$2
@@ -29,3 +33,4 @@ run() {
 }
 run FuzzSettings settings
 run FuzzLevel level
+run FuzzRoomPack roompack

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "puzzle/RoomProof.h"
 #include "puzzle/SolvedTest.h"
 
 namespace {
@@ -24,25 +25,6 @@ std::vector<RoomShape> collectShapes(const BoardCells& board) {
     return shapes;
 }
 
-// Number of 4-connected parts of a set of cells.
-int partCount(const Shape& cells) {
-    std::set<Cell> left(cells.begin(), cells.end());
-    int parts = 0;
-    while (!left.empty()) {
-        ++parts;
-        std::vector<Cell> todo{*left.begin()};
-        left.erase(left.begin());
-        while (!todo.empty()) {
-            Cell cell = todo.back();
-            todo.pop_back();
-            for (Cell next : {Cell{cell.x + 1, cell.y}, Cell{cell.x - 1, cell.y},
-                              Cell{cell.x, cell.y + 1}, Cell{cell.x, cell.y - 1}})
-                if (left.erase(next)) todo.push_back(next);
-        }
-    }
-    return parts;
-}
-
 void checkValues(const BoardCells& board, const LevelReadResult& reading, RoomAnalysis& room) {
     if (reading.valuesRead != levelFileValues)
         room.problems.push_back("read " + std::to_string(reading.valuesRead) + " of " +
@@ -60,7 +42,7 @@ void checkShapes(const BoardCells& board, RoomAnalysis& room) {
     int blocks = 0;
     for (const RoomShape& shape : room.shapes) {
         blocks += int(shape.cells.size());
-        int parts = partCount(shape.cells);
+        int parts = pieceCount(shape.cells);
         if (parts > 1)
             room.problems.push_back("id " + std::to_string(shape.id) + " is in " +
                                     std::to_string(parts) +
@@ -78,25 +60,13 @@ void checkShapes(const BoardCells& board, RoomAnalysis& room) {
                                 " cells, the shapes " + std::to_string(blocks) + " blocks");
 }
 
-// Lays the covering on a copy of the board: the shapes leave their starting places.
-bool coveringPassesSolvedTest(const BoardCells& board, const RoomAnalysis& room,
-                              const CoverResult& found) {
-    BoardCells solved;
-    std::memcpy(solved, board, sizeof(BoardCells));
-    for (const RoomShape& shape : room.shapes)
-        for (const Cell& cell : shape.cells)
-            solved[boardLayer][cell.x][cell.y] = 0;
-    if (isPuzzleSolved(solved, room.roomNumber)) return false; // an empty area must not count
-    for (const PlacedPiece& placed : found.firstSolution)
-        for (const Cell& cell : placed.cells)
-            solved[boardLayer][cell.x][cell.y] = room.shapes[placed.piece].id;
-    return isPuzzleSolved(solved, room.roomNumber);
-}
-
 void solveRoom(const BoardCells& board, RoomAnalysis& room, const AnalysisBudget& budget) {
     std::vector<Shape> pieces;
-    for (const RoomShape& shape : room.shapes)
+    std::vector<int> ids;
+    for (const RoomShape& shape : room.shapes) {
         pieces.push_back(shape.cells);
+        ids.push_back(shape.id);
+    }
     CoverResult found = solveCover(room.area, pieces, CoverMode::FirstOnly, budget.findNodes);
     room.decided = found.complete || found.solutions > 0;
     room.solvable = found.solutions > 0;
@@ -104,7 +74,7 @@ void solveRoom(const BoardCells& board, RoomAnalysis& room, const AnalysisBudget
         room.problems.push_back("no covering found within the search budget");
     else if (!room.solvable)
         room.problems.push_back("unsolvable: no covering of the area by the shapes");
-    else if (!coveringPassesSolvedTest(board, room, found))
+    else if (!coveringPassesSolvedTest(board, room.roomNumber, ids, found.firstSolution))
         room.problems.push_back("a covering of the area does not pass the solved test");
     if (room.solvable)
         room.count = solveCover(room.area, pieces, CoverMode::CountUpToSymmetry, budget.countNodes);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "desktop/files/FileLock.h"
 #include "desktop/files/PlayerFiles.h"
 #include "desktop/files/SafeSave.h"
 #include "platform/RegularFile.h"
@@ -130,11 +131,26 @@ bool saveBestTimes(const std::string& path, const BestTimes& times) {
     return savePlayerFile(path, bestTimesText(times));
 }
 
+// Another copy of the game saving its times holds the lock for the moment of a save; one that
+// keeps it longer is not waited for in play.
+constexpr int lockWaitMilliseconds = 500;
+
 SolveRecord keepSolveTime(const std::string& path, int room, int seconds, bool hinted) {
+    // Held from the read to the save, so that another copy's save between them is not lost.
+    makeDirectoryFor(path);
+    FileLock lock(lockFileOf(path), lockWaitMilliseconds);
     BestTimes times = loadBestTimes(path);
     SolveRecord solve{room, storableTime(seconds), hinted,
                       recordBestTime(times, room, seconds, hinted)};
     if (!solve.result.newBest) return solve;
+    if (lock.busy()) {
+        recordBestTime(unsavedTimes[path], room, seconds, hinted);
+        std::fprintf(stderr,
+                     "pentacove: not saving %s now: another copy of the game is saving it; the "
+                     "time is kept and saved with the next one\n",
+                     path.c_str());
+        return solve;
+    }
     if (saveBestTimes(path, times))
         unsavedTimes.erase(path);
     else

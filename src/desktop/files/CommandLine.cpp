@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "desktop/files/CalendarDate.h"
+
 #ifndef PENTACOVE_VERSION
 #error "the build passes PENTACOVE_VERSION (the project's version)"
 #endif
@@ -21,7 +23,10 @@ enum OptionId {
     Replay,
     NoPauseOnFocusLoss,
     WriteControls,
-    Force
+    Force,
+    Rooms,
+    CheckRooms,
+    Daily
 };
 
 const option longOptions[] = {
@@ -36,6 +41,9 @@ const option longOptions[] = {
     {"no-pause-on-focus-loss", no_argument, nullptr, NoPauseOnFocusLoss},
     {"write-controls", no_argument, nullptr, WriteControls},
     {"force", no_argument, nullptr, Force},
+    {"rooms", required_argument, nullptr, Rooms},
+    {"check-rooms", required_argument, nullptr, CheckRooms},
+    {"daily", optional_argument, nullptr, Daily},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -63,6 +71,7 @@ std::string typedOption(char* const argv[], int index, int shortOption) {
 // The line for an option given a value it cannot take.
 std::string badValue(int id, const std::string& option, const std::string& value) {
     if (id == Scale) return "--scale takes a whole number from 1 to 8, not '" + value + "'";
+    if (id == Daily) return "--daily takes a date as YYYY-MM-DD, not '" + value + "'";
     return "option '" + option + "' needs a value that is not empty";
 }
 
@@ -113,6 +122,16 @@ bool applyOption(int id, const char* value, CommandLine& line) {
     case Force:
         o.force = true;
         break;
+    case Rooms:
+        return setPath(value, o.roomsFile);
+    case CheckRooms:
+        return setPath(value, o.checkRoomsFile);
+    case Daily: {
+        o.daily = true;
+        CalendarDate date;
+        o.dailyDate = value ? value : "";
+        return !value || parseCalendarDate(value, date);
+    }
     }
     return true;
 }
@@ -128,10 +147,14 @@ CommandLine parseCommandLine(int argc, char* const argv[]) {
         int id = getopt_long(argc, argv, "+:h", longOptions, nullptr);
         if (id == -1) break;
         if (id == '?') return failed("unknown option '" + typedOption(argv, before, optopt) + "'");
+        // "--daily 2027-01-03" as well as "--daily=2027-01-03": a date-like word after it.
+        if (id == Daily && !optarg && optind < argc && argv[optind][0] >= '0' &&
+            argv[optind][0] <= '9')
+            optarg = argv[optind++];
         if (id == ':')
             return failed("option '" + typedOption(argv, before, optopt) + "' needs a value");
         if (!applyOption(id, optarg, line))
-            return failed(badValue(id, typedOption(argv, before, 0), optarg));
+            return failed(badValue(id, typedOption(argv, before, 0), optarg ? optarg : ""));
     }
     if (optind < argc) return failed("unexpected argument '" + std::string(argv[optind]) + "'");
     return line;
@@ -153,6 +176,14 @@ std::string usageText() {
            "  --write-controls          write the current controls to controls.cfg in the\n"
            "                            config directory and exit\n"
            "  --force                   with --write-controls: overwrite an existing one\n"
+           "  --rooms FILE              play the rooms of the room pack FILE\n"
+           "  --check-rooms FILE        prove every room of the room pack FILE and exit\n"
+           "                            (status 0: all playable, 1: some, 2: none)\n"
+           "  --make-rooms FILE --count N --seed S --difficulty D\n"
+           "                            write a room pack of N made rooms (1 to 36), each\n"
+           "                            proven, from the seed S at difficulty D (1 to 5)\n"
+           "  --daily-map YYYY-MM-DD    print that day's room as a room pack and exit\n"
+           "  --daily [YYYY-MM-DD]      play today's room (or that day's room)\n"
            "  -h, --help                show this help and exit\n"
            "  --version                 show the version and exit\n";
 }

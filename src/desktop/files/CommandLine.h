@@ -13,6 +13,10 @@ struct CommandLineOptions {
     bool noPauseOnFocusLoss = false;
     bool writeControls = false;
     bool force = false;
+    std::string roomsFile;      // --rooms: play this room pack instead of the 36 rooms
+    std::string checkRoomsFile; // --check-rooms: prove this room pack and exit
+    bool daily = false;         // --daily: play the room of the day
+    std::string dailyDate;      // its date, YYYY-MM-DD (checked); empty: today's
 };
 
 enum class CommandLineAction { Run, ShowHelp, ShowVersion, Fail };

@@ -40,6 +40,8 @@ const ButtonName buttonNames[] = {
     {"VolumeDown", ButtonVolumeDown, nullptr},
     {"StickClick", ButtonStickClick, nullptr},
     {"Hint", ButtonHint, "A desktop key, no console button."},
+    {"Continue", ButtonContinue, "A desktop key, no console button."},
+    {"Today", ButtonDaily, "A desktop key, no console button."},
 };
 
 // A note as comment lines of at most about 96 characters, broken between words.

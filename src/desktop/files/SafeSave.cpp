@@ -134,7 +134,6 @@ SaveResult saveFileSafely(const std::string& path, const std::string& contents) 
     }
     syncDirectory(directoryOf(target.path));
     removeLeftoverTemporaries(target.path);
-    if (target.path != path) removeLeftoverTemporaries(path);
     return {true, SaveStep::None, 0};
 }
 

@@ -21,7 +21,8 @@ struct SaveResult {
 // every write, flushes it to storage and renames it over that file, whose permissions it keeps
 // exactly. On any failure the old file stays whole, the new one is removed and the result says
 // which step failed and why. What is not a regular file, or is read-only, is refused untouched.
-// After a save, the temporaries earlier killed saves left beside it are removed.
+// After a save, the temporaries earlier killed saves left beside the file it wrote (a link's
+// target, where every save writes its new file) are removed.
 SaveResult saveFileSafely(const std::string& path, const std::string& contents);
 
 // "could not save <path> (<step>): <reason>" or why it was left as it is, for the one line a

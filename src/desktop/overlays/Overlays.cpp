@@ -4,6 +4,7 @@
 
 #include "app/GameContext.h"
 #include "app/GameStart.h"
+#include "app/RoomInPlay.h"
 #include "app/ScreenOps.h"
 #include "desktop/files/BestTimes.h"
 #include "desktop/files/PlayerFiles.h"
@@ -85,8 +86,8 @@ void drawCentred(SDL_Surface* target, const std::string& text, int y, SDL_Color 
 // The room's bests, on the screens of a room.
 void addRoomBest(HelpPage& page) {
     if ((screenUnder != Game && screenUnder != StageClear) || gameContext.roomNumber < 1) return;
-    BestTimes times = loadBestTimes(playerDataFile("besttimes.txt"));
-    const RoomBest& best = times.rooms[gameContext.roomNumber];
+    BestTimes times = loadBestTimes(roomTimesFile());
+    const RoomBest& best = times.rooms[roomTimesRoom()];
     std::string text = best.hintFree ? clockText(*best.hintFree) : "none yet";
     if (best.hinted) text += " (" + clockText(*best.hinted) + " hinted)";
     page.lines.push_back({"Best time", text});

@@ -87,7 +87,7 @@ void pressBound(int button, bool down, int (&buttonCount)[padButtonCount],
     int step = down ? 1 : -1;
     int dx, dy;
     int* count = nullptr;
-    if (button == ButtonHint || button == ButtonHelp) {
+    if (isDesktopKey(button)) {
         if (down) pushInput(buttonEvent(button, true));
     } else if (stickPush(button, dx, dy)) {
         count = &stickCount[dy + 1][dx + 1];

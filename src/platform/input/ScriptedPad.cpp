@@ -16,9 +16,8 @@ void takeScriptedInput() {
     int frame = presentedFrames();
     while (scriptNext < script.size() && script[scriptNext].frame <= frame) {
         const ScriptedPress& press = script[scriptNext++];
-        // The hint, help and undo buttons are presses only: they hold nothing.
-        if (press.button == ButtonHint || press.button == ButtonHelp ||
-            press.button == ButtonUndo) {
+        // The desktop keys (hint, help, undo, the title keys) are presses only: they hold nothing.
+        if (isDesktopKey(press.button)) {
             if (press.down) pushInput(buttonEvent(press.button, true));
             continue;
         }

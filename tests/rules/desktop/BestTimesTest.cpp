@@ -1,11 +1,16 @@
 // Best times: what a solve keeps, the file's lines both ways, damaged lines, saves that fail
 // leaving the old file whole, and a file that cannot be read left as it is.
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <fcntl.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -234,5 +239,67 @@ TEST_F(BestTimesFileTest, AnUnreadableFileIsNeverReplaced) {
         EXPECT_NE(written.find("room 3 best 00:03:00"), std::string::npos) << written;
         EXPECT_NE(written.find("room 7 best 00:00:30"), std::string::npos) << written;
     }
+}
+
+// Two copies of the game keep times at once, one in rooms 1-18 and one in rooms 19-36, each
+// solve a new best: every room ends with the best its copy kept, none lost to the other's save.
+TEST_F(BestTimesFileTest, TwoGamesSavingAtOnceLoseNoTime) {
+    constexpr int solves = 300;
+    fs::remove(file); // every room from the two copies alone
+    pid_t games[2];
+    for (int game = 0; game < 2; ++game) {
+        games[game] = fork();
+        ASSERT_GE(games[game], 0);
+        if (games[game] == 0) {
+            for (int i = 0; i < solves; ++i)
+                keepSolveTime(file, 1 + 18 * game + i % 18, 1000 - i, false);
+            _exit(0);
+        }
+    }
+    for (pid_t game : games) {
+        int status = 0;
+        ASSERT_EQ(waitpid(game, &status, 0), game);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    BestTimes kept = loadBestTimes(file);
+    for (int room = 1; room <= 36; ++room) {
+        int last = (solves - 1) - ((solves - 1) - (room - 1) % 18) % 18; // its copy's last solve
+        EXPECT_EQ(kept.rooms[room].hintFree, 1000 - last) << "room " << room;
+    }
+}
+
+// While another copy holds the file's lock longer than a save may wait, the save is skipped
+// with one line; the time is kept in memory and saved with the next save that gets the lock.
+TEST_F(BestTimesFileTest, ASaveThatCannotHaveTheLockKeepsTheTimeInMemory) {
+    const std::string before = fileText();
+    const std::string lock = file + ".lock";
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        int held = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (held < 0 || flock(held, LOCK_EX) != 0) _exit(1);
+        if (write(ready[1], "!", 1) != 1) _exit(1);
+        pause();
+        _exit(0);
+    }
+    char got = 0;
+    ASSERT_EQ(read(ready[0], &got, 1), 1); // the other copy holds the lock
+    close(ready[0]), close(ready[1]);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(keepSolveTime(file, 7, 30, false).result.newBest);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(fileText(), before);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(file), std::string::npos) << said;
+    EXPECT_EQ(loadBestTimes(file).rooms[7].hintFree, 30);
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    EXPECT_TRUE(keepSolveTime(file, 8, 20, false).result.newBest);
+    BestTimes read = loadBestTimes(file);
+    EXPECT_EQ(read.rooms[5].hintFree, 100);
+    EXPECT_EQ(read.rooms[7].hintFree, 30);
+    EXPECT_NE(fileText().find("room 7 best 00:00:30"), std::string::npos);
 }
 } // namespace

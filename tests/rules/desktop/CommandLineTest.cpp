@@ -22,9 +22,9 @@ TEST(CommandLine, OptionsFillTheirFields) {
     EXPECT_EQ(none.options.windowMode, WindowMode::Default);
     EXPECT_EQ(none.options.scale, 0);
 
-    CommandLine all =
-        parse({"--fullscreen", "--scale", "4", "--data=/d", "--settings", "s.dat", "--replay",
-               "r.replay", "--no-pause-on-focus-loss", "--write-controls", "--force"});
+    CommandLine all = parse({"--fullscreen", "--scale", "4", "--data=/d", "--settings", "s.dat",
+                             "--replay", "r.replay", "--no-pause-on-focus-loss", "--write-controls",
+                             "--force", "--rooms", "p.txt", "--check-rooms=q.txt"});
     ASSERT_EQ(all.action, CommandLineAction::Run) << all.error;
     const CommandLineOptions& o = all.options;
     EXPECT_EQ(o.windowMode, WindowMode::Fullscreen);
@@ -33,6 +33,24 @@ TEST(CommandLine, OptionsFillTheirFields) {
     EXPECT_EQ(o.settingsFile, "s.dat");
     EXPECT_EQ(o.replayFile, "r.replay");
     EXPECT_TRUE(o.noPauseOnFocusLoss && o.writeControls && o.force);
+    EXPECT_EQ(o.roomsFile, "p.txt");
+    EXPECT_EQ(o.checkRoomsFile, "q.txt");
+
+    // The day's room: today's, or the date after it as one word or two.
+    const struct {
+        std::vector<std::string> words;
+        const char* date;
+    } days[] = {{{"--daily"}, ""},
+                {{"--daily", "2027-01-03"}, "2027-01-03"},
+                {{"--daily=2024-02-29", "--window"}, "2024-02-29"},
+                {{"--daily", "--window"}, ""}};
+    for (const auto& day : days) {
+        CommandLine line = parse(day.words);
+        ASSERT_EQ(line.action, CommandLineAction::Run) << line.error;
+        EXPECT_TRUE(line.options.daily);
+        EXPECT_EQ(line.options.dailyDate, day.date);
+    }
+    EXPECT_FALSE(none.options.daily);
 
     EXPECT_EQ(parse({"--fullscreen", "--window"}).options.windowMode, WindowMode::Windowed);
     EXPECT_EQ(parse({"--scale=1", "--scale=8"}).options.scale, 8);
@@ -47,7 +65,8 @@ TEST(CommandLine, HelpAndVersion) {
     // Every option of the table is in the usage.
     for (const char* name :
          {"--fullscreen", "--window", "--scale N", "--data DIR", "--settings FILE", "--replay FILE",
-          "--no-pause-on-focus-loss", "--write-controls", "--force", "--help", "--version"})
+          "--no-pause-on-focus-loss", "--write-controls", "--force", "--rooms", "--check-rooms",
+          "--daily", "--help", "--version"})
         EXPECT_NE(usageText().find(name), std::string::npos) << name;
 }
 
@@ -73,6 +92,11 @@ TEST(CommandLine, BadOptionsAndValuesAreNamed) {
         {{"--data="}, "option '--data' needs a value that is not empty"},
         {{"--settings", ""}, "option '--settings' needs a value that is not empty"},
         {{"--replay="}, "option '--replay' needs a value that is not empty"},
+        {{"--rooms"}, "option '--rooms' needs a value"},
+        {{"--check-rooms="}, "option '--check-rooms' needs a value that is not empty"},
+        {{"--daily", "2027-02-30"}, "--daily takes a date as YYYY-MM-DD, not '2027-02-30'"},
+        {{"--daily=3/1/2027"}, "--daily takes a date as YYYY-MM-DD, not '3/1/2027'"},
+        {{"--daily="}, "--daily takes a date as YYYY-MM-DD, not ''"},
         {{"levels"}, "unexpected argument 'levels'"},
         {{"--window", "extra", "--fullscreen"}, "unexpected argument 'extra'"},
     };

@@ -201,14 +201,16 @@ TEST_F(SaveTargetTest, LeftoverTemporariesAreRemovedAfterASave) {
     }
 }
 
-// Through a link, the leftovers beside the target and those beside the link both go.
-TEST_F(SaveTargetTest, LeftoversBesideALinkAndItsTargetAreRemoved) {
+// The game writes its temporaries beside the link's target, never beside the link: only
+// those are its leftovers; a file of that name beside the link is someone else's.
+TEST_F(SaveTargetTest, OnlyLeftoversBesideTheLinksTargetAreRemoved) {
     fs::create_directory(dir / "dotfiles");
     write(dir / "dotfiles" / "pentacove.dat");
     fs::create_symlink("dotfiles/pentacove.dat", file);
-    std::ofstream(dir / "settings.dat.new-99999999") << "half";
+    std::ofstream(dir / "settings.dat.new-99999999") << "not the game's";
     std::ofstream(dir / "dotfiles" / "pentacove.dat.new-99999999") << "half";
     EXPECT_TRUE(saveFileSafely(file, newText).saved);
-    EXPECT_EQ(listing().find(".new-"), std::string::npos) << listing();
+    EXPECT_TRUE(fs::exists(dir / "settings.dat.new-99999999")) << listing();
+    EXPECT_FALSE(fs::exists(dir / "dotfiles" / "pentacove.dat.new-99999999")) << listing();
 }
 } // namespace

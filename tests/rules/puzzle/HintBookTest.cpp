@@ -2,8 +2,12 @@
 // another room or with a line that is no covering is refused; the book has a covering with
 // shapes at given places exactly when the solver finds one.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -12,6 +16,7 @@
 #include "puzzle/HintSearch.h"
 #include "puzzle/SolvedTest.h"
 #include "puzzle/solver/ExactCover.h"
+#include "puzzle/solver/RegionSymmetry.h"
 
 namespace {
 
@@ -119,7 +124,8 @@ TEST(HintBook, ABookOfAnotherRoomOrWithALineThatIsNoCoveringIsRefused) {
         {"another room's digest",
          [](std::string t) { return t.replace(22, 1, t[22] == '0' ? "1" : "0"); },
          "not the hint book of this room"},
-        {"a line a cell short", [&](std::string t) { return t.erase(third - 2, 1); },
+        {"a line a cell short, the next a cell long",
+         [&](std::string t) { return t.insert(third, 1, t[third]).erase(third - 2, 1); },
          "line 2 is not a covering of the room"},
         {"a letter of no shape", [&](std::string t) { return t.replace(second, 1, "z"); },
          "line 2 is not a covering of the room"},
@@ -195,4 +201,80 @@ TEST(HintBook, TheBookHasACoveringWhereverTheSolverFindsOne) {
     EXPECT_GT(pairs, pairsCovered);
 }
 
+// The book's digest covers what its answers depend on: the room's shapes and frame, its area
+// as the game finds it (which also depends on the room: 17 and 32 have fixed areas) and the
+// symmetries its coverings are mapped by. A book made when any of them was otherwise is refused.
+TEST(HintBook, TheDigestCoversTheAreaAndItsSymmetries) {
+    BoardCells start;
+    readRoomLevel(bookRoom, start);
+    Shape area = areaOf(start, bookRoom);
+    std::sort(area.begin(), area.end());
+    const auto symmetries = regionSymmetries(area);
+    ASSERT_GT(symmetries.size(), 1u);
+    const uint64_t digest = hintBookDigest(start, bookRoom, area, symmetries);
+    EXPECT_EQ(roomDigest(start, bookRoom), digest);
+    Shape lessArea(area.begin() + 1, area.end());
+    const struct {
+        const char* name;
+        uint64_t other;
+    } cases[] = {
+        {"another room number", hintBookDigest(start, bookRoom + 1, area, symmetries)},
+        {"an area a cell short", hintBookDigest(start, bookRoom, lessArea, symmetries)},
+        {"the identity alone", hintBookDigest(start, bookRoom, area, {symmetries.front()})},
+        {"the symmetries in another order",
+         hintBookDigest(start, bookRoom, area, {symmetries.rbegin(), symmetries.rend()})},
+    };
+    for (auto c : cases)
+        EXPECT_NE(c.other, digest) << c.name;
+}
+
+// A book is outside input: read only as a regular file (a FIFO or a device in its place
+// neither blocks nor fills memory) no larger than a book of the room can be, and its end
+// line's count checked against its size before a line is read. Each is refused with why.
+TEST(HintBook, OnlyARegularFileOfABooksSizeIsRead) {
+    namespace fs = std::filesystem;
+    BoardCells start;
+    readRoomLevel(bookRoom, start);
+    const std::string good = hintBookText(findRoomFits(start, bookRoom), start, bookRoom);
+    char pattern[] = "/tmp/pentacove-books-XXXXXX";
+    const fs::path dir = mkdtemp(pattern);
+    std::ofstream(dir / "good") << good;
+    mkfifo((dir / "fifo").c_str(), 0600);
+    fs::create_symlink("/dev/zero", dir / "zero");
+    fs::create_symlink("good", dir / "link");
+    // Past the bound by its size alone (a sparse file: nothing is written).
+    std::ofstream(dir / "huge") << good;
+    fs::resize_file(dir / "huge", 64u << 20);
+    // Lines enough for its count, the count more than a book holds.
+    std::string last = good.substr(good.rfind("end "));
+    std::string many = good;
+    many.replace(many.rfind("end "), last.size(), "end 9999999\n");
+    std::ofstream(dir / "many") << many;
+    std::string longer = good;
+    longer.insert(longer.find('\n') + 1, good.substr(good.find('\n') + 1, 40));
+    std::ofstream(dir / "longer") << longer;
+    const struct {
+        const char* name;
+        const char* error; // nullptr: read
+    } cases[] = {
+        {"good", nullptr},
+        {"link", nullptr},
+        {"fifo", "missing, or not a regular file"},
+        {"zero", "missing, or not a regular file"},
+        {"missing", "missing, or not a regular file"},
+        {"huge", "larger than a book of this room can be"},
+        {"many", "its end line counts 9999999 coverings, more than a book holds"},
+        {"longer", "its size is not what its"},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        auto read = readHintBookFile((dir / c.name).string(), bookRoom, start, error);
+        EXPECT_EQ(read != nullptr, c.error == nullptr);
+        if (c.error) {
+            EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        }
+    }
+    fs::remove_all(dir);
+}
 } // namespace

@@ -419,3 +419,36 @@ TEST(HintQuestion, TheBookAnswersTheRoomsHardestBoardInOneFrame) {
     EXPECT_LE(looked.searchNodes, hintNodesPerFrame);
 }
 } // namespace
+
+namespace {
+// A room with no covering (room 1 with a block of its first shape gone), whose book holds no
+// covering as its maker writes it ("end 0"): a hint is the search's answer for such a room, on
+// the room as entered and with a shape put down in the area.
+TEST(HintQuestion, ABookWithNoCoveringAnswersAsTheSearchDoes) {
+    const int room = 1;
+    BoardCells start;
+    readRoomLevel(room, start);
+    bool cut = false;
+    for (int x = 0; x < boardColumns && !cut; ++x)
+        for (int y = 0; y < boardRows && !cut; ++y)
+            if (start[boardLayer][x][y] == 1) start[boardLayer][x][y] = 0, cut = true;
+    RoomFits none = findRoomFits(start, room);
+    ASSERT_EQ(none.size(), 0u);
+    std::string error;
+    std::shared_ptr<const RoomFits> book =
+        parseHintBook(hintBookText(none, start, room), start, room, error);
+    ASSERT_TRUE(book) << error;
+    for (int putDown : {0, 2}) {
+        SCOPED_TRACE("shape put down first: " + std::to_string(putDown));
+        BoardCells board;
+        std::memcpy(board, start, sizeof board);
+        PlayMemory memory;
+        if (putDown) moveShape(board, memory, firstPlaceInArea(board, room, putDown));
+        HintPlan alone = startingPlan(board, room, nullptr), read = startingPlan(board, room, book);
+        Hint searched = nextHint(alone, board, room, memory);
+        Hint looked = nextHint(read, board, room, memory);
+        EXPECT_EQ(looked.kind, searched.kind);
+        EXPECT_EQ(looked.place.shape, searched.place.shape);
+    }
+}
+} // namespace

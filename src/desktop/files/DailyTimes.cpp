@@ -1,0 +1,158 @@
+// The room of the day's times and streak: recording a solve, the file's lines, the shared line.
+#include "desktop/files/DailyTimes.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "desktop/files/BestTimes.h"
+#include "desktop/files/CalendarDate.h"
+#include "desktop/files/SafeSave.h"
+
+namespace {
+const char* const noTime = "--:--:--";
+std::map<std::string, DailyTimes> unsavedDays;
+
+bool readClock(const std::string& word, std::optional<int>& seconds) {
+    if (word == noTime) {
+        seconds.reset();
+        return true;
+    }
+    int hours, minutes, secs;
+    char end;
+    // Hours may have up to four digits, as the longest time kept has.
+    if (word.size() < 8 || word.size() > 10 ||
+        std::sscanf(word.c_str(), "%4d:%2d:%2d%c", &hours, &minutes, &secs, &end) != 3 ||
+        hours < 0 || minutes < 0 || minutes > 59 || secs < 0 || secs > 59)
+        return false;
+    seconds = hours * 3600 + minutes * 60 + secs;
+    return true;
+}
+
+std::string readLine(const std::string& line, DailyTimes& times) {
+    std::istringstream words(line);
+    std::string dayWord, date, best, bestTime, hinted, hintedTime, onDay, yes, extra;
+    words >> dayWord >> date >> best >> bestTime >> hinted >> hintedTime >> onDay >> yes;
+    if (!words || dayWord != "day" || best != "best" || hinted != "hinted" ||
+        onDay != "on-its-day" || (yes != "yes" && yes != "no"))
+        return "not \"day YYYY-MM-DD best HH:MM:SS hinted HH:MM:SS on-its-day yes|no\"";
+    if (words >> extra) return "more than one day's times";
+    CalendarDate calendar;
+    if (!parseCalendarDate(date, calendar)) return "no date " + date;
+    DayBest entry;
+    if (!readClock(bestTime, entry.hintFree) || !readClock(hintedTime, entry.hinted))
+        return "a time is not HH:MM:SS";
+    entry.solvedOnItsDay = yes == "yes";
+    int day = dayNumberOf(calendar);
+    if (times.days.count(day)) return date + " listed twice";
+    times.days[day] = entry;
+    return "";
+}
+
+std::string clockOrNone(const std::optional<int>& seconds) {
+    return seconds ? clockText(*seconds) : noTime;
+}
+
+void keepBetter(std::optional<int>& best, const std::optional<int>& other) {
+    if (other && (!best || *other < *best)) best = other;
+}
+
+// This run's unsaved days counted in, the best of both.
+void countUnsavedDays(const std::string& path, DailyTimes& times) {
+    auto unsaved = unsavedDays.find(path);
+    if (unsaved == unsavedDays.end()) return;
+    for (const auto& [day, entry] : unsaved->second.days) {
+        DayBest& kept = times.days[day];
+        keepBetter(kept.hintFree, entry.hintFree);
+        keepBetter(kept.hinted, entry.hinted);
+        kept.solvedOnItsDay = kept.solvedOnItsDay || entry.solvedOnItsDay;
+    }
+}
+} // namespace
+
+DailyResult recordDailySolve(DailyTimes& times, const DailySolve& solve) {
+    int seconds = storableTime(solve.seconds);
+    DayBest& entry = times.days[solve.day];
+    std::optional<int>& best = solve.hinted ? entry.hinted : entry.hintFree;
+    DailyResult result;
+    result.newBest = !best || seconds < *best;
+    if (result.newBest) best = seconds;
+    result.best = *best;
+    bool onItsDay = solve.day == solve.openedOn;
+    entry.solvedOnItsDay = entry.solvedOnItsDay || onItsDay;
+    result.streak = streakOf(times, solve.openedOn);
+    result.line = resultLine(solve.day, seconds, solve.hinted, onItsDay, result.streak);
+    return result;
+}
+
+int streakOf(const DailyTimes& times, int today) {
+    auto solvedOn = [&](int day) {
+        auto found = times.days.find(day);
+        return found != times.days.end() && found->second.solvedOnItsDay;
+    };
+    int day = solvedOn(today) ? today : today - 1;
+    int streak = 0;
+    while (solvedOn(day - streak))
+        ++streak;
+    return streak;
+}
+
+std::string shortClockText(int seconds) {
+    char text[32];
+    if (seconds >= 3600)
+        std::snprintf(text, sizeof text, "%d:%02d:%02d", seconds / 3600, seconds / 60 % 60,
+                      seconds % 60);
+    else
+        std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
+    return text;
+}
+
+std::string resultLine(int day, int seconds, bool hinted, bool onItsDay, int streak) {
+    return "Pentacove " + dateText(dateOfDayNumber(day)) + ": " + shortClockText(seconds) +
+           (hinted ? ", with hints, " : ", no hints, ") +
+           (onItsDay ? "streak " + std::to_string(streak) : std::string("a past day"));
+}
+
+std::string dailyTimesText(const DailyTimes& times) {
+    std::string text = "# Pentacove: the room of the day, best times without and with hints\n";
+    for (const auto& [day, entry] : times.days) {
+        if (!entry.hintFree && !entry.hinted) continue;
+        text += "day " + dateText(dateOfDayNumber(day)) + " best " + clockOrNone(entry.hintFree) +
+                " hinted " + clockOrNone(entry.hinted) + " on-its-day " +
+                (entry.solvedOnItsDay ? "yes" : "no") + "\n";
+    }
+    return text;
+}
+
+DailyTimes parseDailyTimes(const std::string& text, std::vector<std::string>& damaged) {
+    DailyTimes times;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') continue;
+        std::string problem = readLine(line, times);
+        if (!problem.empty()) damaged.push_back("line " + std::to_string(number) + ": " + problem);
+    }
+    return times;
+}
+
+DailyTimes loadDailyTimes(const std::string& path) {
+    std::string text;
+    readPlayerFile(path, text);
+    std::vector<std::string> damaged;
+    DailyTimes times = parseDailyTimes(text, damaged);
+    for (const std::string& problem : damaged)
+        std::fprintf(stderr, "pentacove: %s %s, skipped\n", path.c_str(), problem.c_str());
+    countUnsavedDays(path, times);
+    return times;
+}
+
+DailyResult keepDailySolve(const std::string& path, const DailySolve& solve) {
+    DailyTimes times = loadDailyTimes(path);
+    DailyResult result = recordDailySolve(times, solve);
+    if (savePlayerFile(path, dailyTimesText(times)))
+        unsavedDays.erase(path);
+    else
+        unsavedDays[path] = times;
+    return result;
+}

@@ -1,0 +1,109 @@
+// The room select of a room pack: one label per playable room of the pack, named by its number
+// in the pack, a cursor that stays on them, a pack room played at once, ticks for the rooms
+// solved (by their content), and Select leaving the game.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "app/AudioIds.h"
+#include "app/RoomInPlay.h"
+#include "app/Screens.h"
+#include "desktop/files/PlayerFiles.h"
+#include "platform/Buttons.h"
+#include "support/ScreenRun.h"
+
+namespace {
+
+std::string roomText(int shippedRoom) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/content/levels/room%02d.txt", shippedRoom);
+    std::ifstream in(std::string(SOURCE_DIR) + path);
+    std::string text = "; the game's room " + std::to_string(shippedRoom) + "\n";
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != ';') text += line + "\n";
+    return text;
+}
+
+// Six rooms, the third refused (a line too short): the labels are Rooms 1, 2, 4, 5 and 6.
+std::shared_ptr<const RoomPack> fiveRoomPack() {
+    std::string text = "pentacove rooms 1\ntitle: Five\n" + roomText(1) + roomText(2) +
+                       "; short\n....\n" + roomText(3) + roomText(4) + roomText(5);
+    auto pack = std::make_shared<RoomPack>(parseRoomPack(text, "five.txt"));
+    EXPECT_EQ(pack->playableRooms(), 5);
+    return pack;
+}
+
+class PackRoomSelect : public testing::Test {
+  protected:
+    void SetUp() override { gameContext.roomPack = fiveRoomPack(); }
+    HeadlessGame game;
+};
+
+TEST_F(PackRoomSelect, CursorStaysOnThePacksLabelsAndAPickPlaysAtOnce) {
+    const struct {
+        std::vector<int> moves;
+        int32_t roomNumber; // the pack room's number
+        int moveSounds;
+    } cases[] = {
+        {{}, 1, 0},
+        {{ButtonRight, ButtonRight}, 4, 2},
+        {{ButtonRight, ButtonRight, ButtonDown}, 4, 2}, // no label below the third
+        {{ButtonDown, ButtonRight, ButtonRight}, 6, 2}, // nor right of the fifth
+        {{ButtonDown, ButtonDown}, 5, 1},
+    };
+    for (const auto& c : cases) {
+        gameContext.packCursor = 0;
+        ScriptedPad pad;
+        int frame = 2;
+        pressAll(pad, frame, c.moves);
+        pad.tap(frame, ButtonA);
+        runScreen(game, StageSelect, runRoomSelect, pad);
+        EXPECT_EQ(gameContext.gameState, Game) << c.roomNumber;
+        EXPECT_EQ(gameContext.roomNumber, c.roomNumber);
+        std::vector<int> sounds(size_t(c.moveSounds), SoundMenu);
+        sounds.push_back(SoundSelect);
+        EXPECT_EQ(requestedSounds(), sounds) << c.roomNumber;
+    }
+}
+
+TEST_F(PackRoomSelect, BackButtonsLeaveTheGame) {
+    for (int button : {ButtonSelect, ButtonB, ButtonX}) {
+        runScreen(game, StageSelect, runRoomSelect, ScriptedPad().tap(2, button));
+        EXPECT_EQ(gameContext.gameState, Quit) << button;
+    }
+}
+
+TEST_F(PackRoomSelect, OpensOnTheLabelItWasLeftOnAndTicksSolvedRooms) {
+    gameContext.packCursor = 4;
+    ScriptedPad pad = ScriptedPad().tap(2, ButtonA);
+    runScreen(game, StageSelect, runRoomSelect, pad);
+    EXPECT_EQ(gameContext.roomNumber, 6);
+    EXPECT_TRUE(keyedPictureAt("graphics/select.png", 184, 56));
+    SDL_Surface* plain = copyBackSurface();
+    // The pack's rooms 2 and 6 were solved before (their times kept by their content).
+    for (int label : {1, 4}) {
+        std::string file = packRoomTimesFile(*packLabels()[size_t(label)]);
+        ASSERT_TRUE(makeDirectoryFor(file));
+        std::ofstream(file) << "room 1 best 00:01:00 hinted --:--:--\n";
+    }
+    gameContext.packCursor = 4;
+    runScreen(game, StageSelect, runRoomSelect, pad);
+    int inTicks = 0;
+    for (int label = 0; label < 5; ++label) {
+        SDL_Rect gap = {Sint16(50 + 82 * (label % 3) - 10), Sint16(40 + 14 * (label / 3)), 10, 14};
+        int changed = differingPixels(plain, gap);
+        inTicks += changed;
+        if (label == 1 || label == 4)
+            EXPECT_GT(changed, 8) << label;
+        else
+            EXPECT_EQ(changed, 0) << label;
+    }
+    EXPECT_EQ(differingPixels(plain, {0, 0, 320, 240}), inTicks);
+    SDL_FreeSurface(plain);
+    EXPECT_TRUE(savePng(gameContext.backSurface, "shots/roomselect-pack.png"));
+    if (const char* dir = std::getenv("PENTACOVE_SHOTS"))
+        savePng(gameContext.backSurface, std::string(dir) + "/roomselect-pack.png");
+}
+
+} // namespace
