@@ -18,6 +18,7 @@ struct MouseState {
     bool seen = false; // a first motion only says where the pointer is (the window opened
                        // under it): it moves nothing
     bool used = false;
+    bool finger = false;
     uint32_t movedAt = 0;
     int x = 0, y = 0;
 };
@@ -30,6 +31,7 @@ int clamped(int value, int low, int high) {
 // The SDL 1.2 layer gives places on the display surface, through the window's scale and a
 // fullscreen picture's borders; the picture may lie anywhere on that surface.
 void placeOnPicture(int displayX, int displayY, PointerEvent& pointer) {
+    pointer.finger = mouse.finger;
     pointer.x = mouse.x = clamped(displayX - mouse.originX, 0, mouse.width - 1);
     pointer.y = mouse.y = clamped(displayY - mouse.originY, 0, mouse.height - 1);
 }
@@ -144,6 +146,10 @@ void setPointerDrawnByScreen(bool drawn) {
 
 void pointerFrameEnd() {
     if (mouse.shown && platformTicks() - mouse.movedAt >= pointerHideMs) showSystemPointer(false);
+}
+
+void setPointerIsFinger(bool finger) {
+    mouse.finger = finger;
 }
 
 bool pointerUsed() {

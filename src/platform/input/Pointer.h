@@ -21,5 +21,8 @@ void pointerFrameEnd();
 bool pointerUsed();
 // Where the pointer was last, on the picture.
 void lastPointerPlace(int& x, int& y);
+// The page says whether the pointer is a finger (the SDL 1.2 layer makes a touch its left
+// button): the room then holds a carried shape above it.
+void setPointerIsFinger(bool finger);
 // Forgets the pointer (between tests).
 void resetPointer();
