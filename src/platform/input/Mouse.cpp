@@ -1,5 +1,5 @@
-// The mouse of the desktop (and the finger of the browser, which arrives as its left
-// button): motion, buttons and the wheel into the input queue, on the game's picture.
+// The mouse: motion, buttons and the wheel into the input queue, on the game's picture, and
+// the page's finger beside it.
 #include <SDL/SDL.h>
 
 #include <initializer_list>
@@ -20,7 +20,6 @@ struct MouseState {
     bool seen = false; // a first motion only says where the pointer is (the window opened
                        // under it): it moves nothing
     bool used = false;
-    bool finger = false;
     uint32_t movedAt = 0;
     int x = 0, y = 0;
 };
@@ -33,7 +32,6 @@ int clamped(int value, int low, int high) {
 // The SDL 1.2 layer gives places on the display surface, through the window's scale and a
 // fullscreen picture's borders; the picture may lie anywhere on that surface.
 void placeOnPicture(int displayX, int displayY, PointerEvent& pointer) {
-    pointer.finger = mouse.finger;
     pointer.x = mouse.x = clamped(displayX - mouse.originX, 0, mouse.width - 1);
     pointer.y = mouse.y = clamped(displayY - mouse.originY, 0, mouse.height - 1);
 }
@@ -175,8 +173,14 @@ void pointerFrameEnd() {
     if (mouse.shown && platformTicks() - mouse.movedAt >= pointerHideMs) showSystemPointer(false);
 }
 
-void setPointerIsFinger(bool finger) {
-    mouse.finger = finger;
+void takeFinger(PointerAction action, int x, int y) {
+    PointerEvent pointer;
+    pointer.action = action;
+    pointer.button = action == PointerAction::Move ? PointerButton::None : PointerButton::Left;
+    pointer.finger = true;
+    placeOnPicture(x + mouse.originX, y + mouse.originY, pointer);
+    mouse.seen = mouse.used = true;
+    pushInput(pointerEvent(pointer));
 }
 
 bool pointerUsed() {

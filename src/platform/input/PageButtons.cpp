@@ -1,5 +1,5 @@
 // The page's on-screen controls as a device of pad 0, and the functions the page calls: its
-// buttons, and whether the pointer is a finger.
+// buttons, and a finger on the picture.
 #include "platform/input/PageButtons.h"
 
 #include "platform/input/Devices.h"
@@ -45,7 +45,10 @@ PAGE_EXPORT void pentacove_release_all() {
     releasePageButtons();
 }
 
-// 1 while the page's pointer is a finger, 0 for a mouse.
-PAGE_EXPORT void pentacove_finger(int finger) {
-    setPointerIsFinger(finger != 0);
+// A finger on the picture: 0 moves, 1 touches, 2 lifts, at (x, y) of the 320x240 picture.
+PAGE_EXPORT void pentacove_touch(int action, int x, int y) {
+    static const PointerAction actions[] = {PointerAction::Move, PointerAction::Press,
+                                            PointerAction::Release};
+    if (action < 0 || action > 2) return;
+    takeFinger(actions[action], x, y);
 }

@@ -1,6 +1,7 @@
 // The mouse as the game sees it: where the picture lies on the display, whether the system
 // pointer shows, and whether the pointer has been used at all.
 #pragma once
+#include "platform/input/InputQueue.h"
 
 // Where the 320x240 picture lies on the display surface (the TV output centres it and the
 // player may nudge it): the pointer's places are given on the picture.
@@ -21,8 +22,9 @@ void pointerFrameEnd();
 bool pointerUsed();
 // Where the pointer was last, on the picture.
 void lastPointerPlace(int& x, int& y);
-// The page says whether the pointer is a finger (the SDL 1.2 layer makes a touch its left
-// button): the room then holds a carried shape above it.
-void setPointerIsFinger(bool finger);
+// A finger on the picture, as the page sees it (x, y on the picture): it moves, presses and
+// lets go as the pointer's left button does, with its events marked as a finger's (the room
+// then holds a carried shape above it). The SDL 1.2 layer's own touch would be a mouse.
+void takeFinger(PointerAction action, int x, int y);
 // Forgets the pointer (between tests).
 void resetPointer();
