@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 # The version of the package being built (debian/changelog matches CMake's project version).
 VERSION = $(shell dpkg-parsechangelog -S Version 2>/dev/null)
 
-.PHONY: format-check format deps build play test test-sanitize test-armhf fuzz bench install deb web test-web clean
+.PHONY: format-check format deps build play test test-sanitize test-armhf test-arm64 handheld test-handheld fuzz bench install deb web test-web clean
 
 # Every tracked C++ file as the project's .clang-format lays it out (CI fails on a difference).
 format-check:
@@ -40,6 +40,21 @@ test-sanitize: deps
 test-armhf: deps
 	JOBS=$(JOBS) bash tools/test-armhf.sh $(BUILD)-armhf $(BUILD)
 
+# The same for 64-bit ARM (Debian arm64) under qemu-aarch64-static.
+test-arm64: deps
+	CROSS_ARCH=arm64 JOBS=$(JOBS) bash tools/test-armhf.sh $(BUILD)-arm64 $(BUILD)
+
+# The game for Linux handhelds as a PortMaster port in dist/handheld/pentacove.zip: cross-built
+# for aarch64 and armhf with its libraries from third_party/ (tools/handheld/build-port.sh).
+handheld: build
+	@bash tools/install-deps.sh --handheld
+	BUILD=$(BUILD) JOBS=$(JOBS) bash tools/handheld/build-port.sh
+
+# The port unpacked into a made-up device and started through its launcher under qemu with
+# Debian's SDL 2 as the device's, on the recorded road into room 1 (tools/handheld/test-port.sh).
+test-handheld: handheld
+	BUILD=$(BUILD) bash tools/handheld/test-port.sh
+
 # The libFuzzer targets for a short run each (FUZZ_SECONDS, default 60).
 FUZZ_SECONDS ?= 60
 fuzz: deps
@@ -74,11 +89,13 @@ web:
 	BUILD=$(BUILD) JOBS=$(JOBS) bash tools/web/build-game.sh
 
 # dist/web played in a headless Chromium against the desktop game (tools/web/test-web.py): its
-# standard output on the same road, and the screenshots its end-to-end replays take.
+# standard output on the same road, and the screenshots its end-to-end replays take; then by
+# finger and by mouse alone at several pixel ratios (tools/web/test-touch.py).
 test-web: web
 	cmake --build $(BUILD) --target pentacove test_e2e -j $(JOBS)
 	cd $(BUILD) && ctest -R '^e2e$$' --output-on-failure
 	/usr/bin/python3 tools/web/test-web.py $(BUILD)-web/test-web
+	/usr/bin/python3 tools/web/test-touch.py $(BUILD)-web/test-touch
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-web dist

@@ -81,7 +81,7 @@ function(checkSourceLists)
   # The console's button numbers, the regular-file opener and the window's fitting scale are
   # plain constants, POSIX and arithmetic.
   forbidIncludes("the rules include no SDL, no platform and no game context" "${rules}"
-    "^(SDL|platform/|app/GameContext)" "^platform/(Buttons|RegularFile|WindowScale)\\.h$")
+    "^(SDL|platform/|app/GameContext)" "^platform/(Buttons|ComboHold|HandheldScreen|RegularFile|WindowScale)\\.h$")
   file(GLOB platform CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/*)
   forbidIncludes("platform includes only platform" "${platform}"
     "^(app|desktop|menus|overworld|puzzle)/" "")

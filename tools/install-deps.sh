@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its content tools and its tests need, only when missing.
 # With --armhf, also the cross toolchain, qemu and the armhf libraries of `make test-armhf`;
+# with --arm64, the same for 64-bit ARM (`make test-arm64`); with --handheld, both cross
+# toolchains, qemu and the devices' own SDL 2 (run by the bundle's test, never linked);
 # with --bench, also what the benchmarks need; with --web, the browser build's compiler and the
 # headless browser of its tests.
 set -euo pipefail
@@ -15,18 +17,30 @@ packages=(
   desktop-file-utils appstream man-db
   debhelper dpkg-dev fakeroot lintian
 )
-armhf=false
-if [ "${1:-}" = "--armhf" ]; then
-  armhf=true
+foreign=()
+# The libraries of the whole suite for one foreign architecture ARCH (Debian's name).
+suiteFor() {
   packages+=(
-    crossbuild-essential-armhf qemu-user-static
-    libsdl1.2-compat-dev:armhf libsdl-image1.2-dev:armhf libsdl-ttf2.0-dev:armhf
-    libgtest-dev:armhf libpng-dev:armhf libvorbis-dev:armhf libx11-dev:armhf
-    # SDL_mixer's development package is the host's: armhf needs only the library (the
-    # toolchain file links it).
-    libsdl-mixer1.2:armhf
+    qemu-user-static
+    libsdl1.2-compat-dev:$1 libsdl-image1.2-dev:$1 libsdl-ttf2.0-dev:$1
+    libgtest-dev:$1 libpng-dev:$1 libvorbis-dev:$1 libx11-dev:$1
+    # SDL_mixer's development package is the host's: the foreign architecture needs only the
+    # library (the toolchain file links it).
+    libsdl-mixer1.2:$1
   )
-fi
+  foreign+=("$1")
+}
+case "${1:-}" in
+  --armhf) packages+=(crossbuild-essential-armhf) && suiteFor armhf ;;
+  --arm64) packages+=(crossbuild-essential-arm64) && suiteFor arm64 ;;
+  # The bundle's libraries are built from third_party/ (xz and zip pack it); the devices' SDL 2
+  # is Debian's, installed only to run the bundle under qemu as a device would.
+  --handheld)
+    packages+=(crossbuild-essential-arm64 crossbuild-essential-armhf qemu-user-static
+      libsdl2-2.0-0:arm64 libsdl2-2.0-0:armhf xz-utils zip unzip)
+    foreign+=(arm64 armhf)
+    ;;
+esac
 # `--bench` adds what only the benchmarks need: an X server for the window benchmark.
 [ "${1:-}" = "--bench" ] && packages+=(xvfb)
 # `--web` adds Debian's emscripten (the wasm compiler), the headless browser the page is tested in
@@ -41,8 +55,8 @@ echo "Installing: ${missing[*]}" >&2
 sudo_cmd=""
 [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
 export DEBIAN_FRONTEND=noninteractive
-if $armhf && ! dpkg --print-foreign-architectures | grep -qx armhf; then
-  $sudo_cmd dpkg --add-architecture armhf
-fi
+for arch in "${foreign[@]}"; do
+  dpkg --print-foreign-architectures | grep -qx "$arch" || $sudo_cmd dpkg --add-architecture "$arch"
+done
 $sudo_cmd apt-get update -qq >&2
 $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2

@@ -16,7 +16,7 @@ constexpr int roomCount = 36;
 // half-written book.
 bool writeBook(const std::string& path, const std::string& text) {
     std::string temporary = path + ".new";
-    FILE* file = std::fopen(temporary.c_str(), "w");
+    FILE* file = std::fopen(temporary.c_str(), "wb");
     if (!file) return false;
     bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
     written = std::fclose(file) == 0 && written;
@@ -42,8 +42,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         RoomFits fits = findRoomFits(start, room);
-        std::string text = hintBookText(fits, start, room);
+        std::string text = hintBookBytes(fits, start, room);
         std::string book = dir + hintBookPath(room).substr(1);
+        // The books of the format before, which no game reads now, are not carried along.
+        std::remove((dir + "/levels/hints" + std::to_string(room) + ".txt").c_str());
         if (!writeBook(book, text)) {
             std::fprintf(stderr, "make_hintbook: cannot write %s\n", book.c_str());
             return 1;

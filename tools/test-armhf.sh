@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds the game, its tools and every test suite for Debian armhf (32-bit ARM) and runs
-# the whole ctest suite under qemu-arm-static with SDL's dummy drivers.
-# Usage: tools/test-armhf.sh [ARMHF_BUILD_DIR [HOST_BUILD_DIR [CTEST_ARGUMENTS...]]]
+# the whole ctest suite under qemu-arm-static with SDL's dummy drivers; with CROSS_ARCH=arm64
+# the same for 64-bit ARM under qemu-aarch64-static (`make test-arm64`).
+# Usage: [CROSS_ARCH=armhf|arm64] tools/test-armhf.sh [CROSS_BUILD_DIR [HOST_BUILD_DIR [CTEST_ARGUMENTS...]]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -9,11 +10,17 @@ build=${1:-build-armhf}
 host=${2:-build}
 shift $(($# < 2 ? $# : 2))
 jobs=${JOBS:-$(nproc)}
+arch=${CROSS_ARCH:-armhf}
+case $arch in
+  armhf) toolchain=armhf-toolchain.cmake ;;
+  arm64) toolchain=aarch64-toolchain.cmake ;;
+  *) echo "test-$arch: no such architecture (armhf or arm64)" >&2 && exit 2 ;;
+esac
 
-bash tools/install-deps.sh --armhf
+bash tools/install-deps.sh --"$arch"
 
 start=$SECONDS
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/armhf-toolchain.cmake" \
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$toolchain" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
 # The content is the same bytes for every machine: when the host build has generated it, the
@@ -29,11 +36,11 @@ if [ -d "$host/game/levels" ] && ls "$host"/content_*.stamp >/dev/null 2>&1; the
     cp -a "$item" "$build/game/"
   done
   cp -a "$host"/content_*.stamp "$build/"
-  echo "test-armhf: content copied from $host/game"
+  echo "test-$arch: content copied from $host/game"
 fi
 
 cmake --build "$build" -j "$jobs"
-echo "test-armhf: cross-build took $((SECONDS - start)) s"
+echo "test-$arch: cross-build took $((SECONDS - start)) s"
 
 # Under emulation every instruction costs ten to twenty times more: the soak plays fewer frames
 # per seed (its rules are checked after every frame all the same). A value set by the caller wins.
@@ -47,5 +54,5 @@ start=$SECONDS
 cd "$build"
 status=0
 ctest --output-on-failure -j "$jobs" "$@" || status=$?
-echo "test-armhf: emulated ctest took $((SECONDS - start)) s"
+echo "test-$arch: emulated ctest took $((SECONDS - start)) s"
 exit $status

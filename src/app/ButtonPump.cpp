@@ -6,7 +6,10 @@
 #include "app/ScreenOps.h"
 #include "desktop/overlays/Overlays.h"
 #include "platform/Buttons.h"
+#include "platform/ComboHold.h"
+#include "platform/Frame.h"
 #include "platform/input/InputQueue.h"
+#include "platform/input/Pad.h"
 #include "platform/input/Pointer.h"
 
 namespace {
@@ -29,7 +32,23 @@ bool buttonOf(const InputEvent& event, ButtonEvent& button) {
     button = ButtonEvent{event.button, event.kind == InputKind::ButtonDown};
     return true;
 }
+bool handheldQuitOn = false;
+ComboHold handheldQuit(handheldQuitFrames);
+int handheldQuitFrame = -1;
+
+// Counted once a frame, however often a screen pumps in it: the pair's second is 25 frames.
+void watchHandheldQuit() {
+    if (!handheldQuitOn || presentedFrames() == handheldQuitFrame) return;
+    handheldQuitFrame = presentedFrames();
+    if (handheldQuit.step(padButtonHeld(ButtonSelect) && padButtonHeld(ButtonStart))) quitGame();
+}
 } // namespace
+
+void setHandheldQuit(bool on) {
+    handheldQuitOn = on;
+    handheldQuit = ComboHold(handheldQuitFrames);
+    handheldQuitFrame = -1;
+}
 
 void pumpButtons(VolumeButtons volume, const std::function<void(ButtonEvent)>& take,
                  DesktopKeys keys, const PointerTake& pointer) {
@@ -46,6 +65,7 @@ void pumpButtons(VolumeButtons volume, const std::function<void(ButtonEvent)>& t
         if (isDesktopKey(button.button) && !(keys & desktopKeyBit(button.button))) continue;
         if (!takeVolumePress(volume, button)) take(button);
     }
+    watchHandheldQuit();
     // The help or the pause panel asked for in this frame runs now, over the last picture.
     runPendingOverlays();
 }

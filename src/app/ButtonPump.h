@@ -18,8 +18,8 @@ enum class VolumeButtons {
     Buttons, // they are buttons like any other (the intro, where any button leaves)
 };
 
-// Which of the desktop's own keys (isDesktopKey) a screen takes, one bit each: the hint key
-// only in the puzzle room, the title keys only on the title.
+// Which of the desktop's own keys (isDesktopKey) a screen takes, one bit each: the hint and
+// undo keys only in the puzzle room, the title keys only on the title.
 using DesktopKeys = unsigned;
 constexpr DesktopKeys desktopKeyBit(int button) {
     return 1u << (button - ButtonHint);
@@ -45,3 +45,8 @@ bool pointerWasUsed();
 // Takes one pending event and drops it: each screen does this as it starts, so a press that
 // ended the screen before is not seen again.
 void dropOnePendingEvent();
+
+// On a handheld, Select and Start held together for a second (handheldQuitFrames) quit the
+// game through its normal shut-down, from any screen that pumps its buttons. Off on a desktop.
+constexpr int handheldQuitFrames = 25;
+void setHandheldQuit(bool on);

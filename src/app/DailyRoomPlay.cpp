@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/GameContext.h"
+#include "app/PageHooks.h"
 #include "desktop/files/CalendarDate.h"
 #include "desktop/files/DailyTimes.h"
 #include "desktop/files/PlayerFiles.h"
@@ -48,4 +49,5 @@ void keepDailyTime(int seconds, bool hinted) {
     gameContext.lastSolve = {
         gameContext.roomNumber, storableTime(seconds), hinted, {result.newBest, result.best}};
     std::fprintf(stderr, "%s\n", result.line.c_str());
+    tellPageDailyResult(result.line.c_str());
 }

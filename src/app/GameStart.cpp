@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/Assets.h"
+#include "app/ButtonPump.h"
 #include "app/DailyRoomPlay.h"
 #include "app/GameContext.h"
 #include "app/Settings.h"
@@ -17,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/DisplayLoss.h"
 #include "platform/Frame.h"
+#include "platform/KeyMap.h"
 #include "platform/RegularFile.h"
 #include "platform/VideoQuery.h"
 #include "platform/WindowIcon.h"
@@ -59,6 +61,9 @@ void applyOptions(const StartOptions& options) {
     if (options.roomPack) gameContext.gameState = StageSelect;
     if (options.dailyDay >= 0 && openDailyRoom(options.dailyDay, options.dailyOpenedOn))
         gameContext.gameState = Game;
+    setHandheldScreen(options.handheldWidth, options.handheldHeight);
+    setHandheldQuit(options.handheldWidth != 0);
+    useHandheldPadNames(options.handheldWidth != 0);
 }
 
 // Before the video mode is set: the window's scale when it is to fit the desktop, its icon.

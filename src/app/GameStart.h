@@ -46,6 +46,10 @@ struct StartOptions {
     // since 1970-01-01; -1: none). The game opens in its puzzle room instead of the intro.
     int dailyDay = -1;
     int dailyOpenedOn = -1;
+    // On a handheld, its screen's size (0 on a desktop): the whole screen at the largest whole
+    // scale, the device's button names in the help, Select and Start held to quit.
+    int handheldWidth = 0;
+    int handheldHeight = 0;
 };
 
 // How far the start-up got; the shut-down releases exactly that much.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "app/DailyRoomPlay.h"
 #include "app/GameContext.h"
 #include "app/RoomInPlay.h"
 #include "app/Screens.h"
@@ -26,12 +27,19 @@ std::vector<ScreenButtons> gatherScreens() {
 }
 } // namespace
 
-// A room pack's room select and stage clear go elsewhere: their rows are gathered apart.
+// A room pack's room select and stage clear, and today's room's stage clear, go elsewhere:
+// their rows are gathered apart.
 const std::vector<ScreenButtons>& screenButtons() {
+    if (dailyInPlay()) {
+        static const std::vector<ScreenButtons> dailyScreens = gatherScreens();
+        return dailyScreens;
+    }
+    if (packInPlay()) {
+        static const std::vector<ScreenButtons> packScreens = gatherScreens();
+        return packScreens;
+    }
     static const std::vector<ScreenButtons> screens = gatherScreens();
-    if (!packInPlay()) return screens;
-    static const std::vector<ScreenButtons> packScreens = gatherScreens();
-    return packScreens;
+    return screens;
 }
 
 const ScreenButtons* screenButtonsOf(int state) {

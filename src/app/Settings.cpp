@@ -13,6 +13,7 @@
 #include "platform/RegularFile.h"
 
 namespace {
+bool loaded = false;
 
 SettingsRecord recordFromContext() {
     const GameContext& c = gameContext;
@@ -32,6 +33,7 @@ void centrePicture() {
 void loadSettings() {
     // A file that is there and cannot be read reads as missing, as in the game, but is then
     // never saved over.
+    loaded = true;
     const std::string& path = playerPaths().settingsFile;
     FILE* file = openPlayerFile(path);
     if (!file) {
@@ -60,4 +62,8 @@ void saveSettings() {
     const std::string& settingsPath = playerPaths().settingsFile;
     // The game itself says nothing when it cannot save; the desktop build names the reason.
     savePlayerFile(settingsPath, text);
+}
+
+bool settingsLoaded() {
+    return loaded;
 }

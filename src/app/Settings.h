@@ -7,3 +7,5 @@ void loadSettings();
 // At shut-down and whenever the options screen is left, the safe way: a save that fails
 // leaves the old file whole (and says why on standard error).
 void saveSettings();
+// True once loadSettings has run: before that, a save would put the defaults over the player's.
+bool settingsLoaded();

@@ -23,6 +23,7 @@
 #include "desktop/files/DesktopConfig.h"
 #include "desktop/files/PlayerFiles.h"
 #include "desktop/overlays/Overlays.h"
+#include "platform/HandheldScreen.h"
 #include "platform/RegularFile.h"
 #include "platform/Window.h"
 #include "platform/input/ReplayFile.h"
@@ -70,6 +71,20 @@ int badCommandLine(const std::string& error) {
     return exitBadCommandLine;
 }
 
+// A handheld's launcher names the device's screen in PENTACOVE_HANDHELD ("640x480"); unset, the
+// game is the desktop's. A size that cannot be read is said once and taken as 640x480, the
+// screen every handheld can show.
+void handheldFromEnvironment(StartOptions& start) {
+    const char* screen = getenv("PENTACOVE_HANDHELD");
+    if (!screen) return;
+    start.handheldWidth = 640;
+    start.handheldHeight = 480;
+    if (!parseScreenSize(screen, start.handheldWidth, start.handheldHeight))
+        fprintf(stderr, "pentacove: PENTACOVE_HANDHELD '%s' is no WIDTHxHEIGHT; using 640x480\n",
+                screen);
+    start.fullscreen = true;
+}
+
 // The run's start options from the command line; false (with the line said) for a replay
 // file that cannot be read.
 bool startOptionsFrom(const CommandLineOptions& line, const std::string& startDir,
@@ -84,6 +99,7 @@ bool startOptionsFrom(const CommandLineOptions& line, const std::string& startDi
         start.dailyDay =
             parseCalendarDate(line.dailyDate, date) ? dayNumberOf(date) : start.dailyOpenedOn;
     }
+    handheldFromEnvironment(start);
     if (line.replayFile.empty()) return true;
     std::string replay = absoluteFrom(startDir, line.replayFile);
     if (!isRegularFile(replay.c_str())) return false;
@@ -93,6 +109,15 @@ bool startOptionsFrom(const CommandLineOptions& line, const std::string& startDi
 } // namespace
 
 namespace {
+// A pack the game ships is named by its name alone ("--rooms easy"): a name without a '/'
+// that is no file here is looked for as rooms/NAME.txt in the data directory.
+std::string packPathFor(const std::string& given, const DataSearch& search) {
+    if (given.find('/') != std::string::npos || isRegularFile(given.c_str())) return given;
+    DataFound data = findDataDirectory(search, holdsLevels);
+    std::string shipped = data.dir + "/rooms/" + given + ".txt";
+    return data.found && isRegularFile(shipped.c_str()) ? shipped : given;
+}
+
 // --check-rooms: the pack proven and counted, one line a room on standard output.
 int checkRooms(const std::string& path) {
     PackProofOptions proof;
@@ -131,7 +156,8 @@ void saveDesktop() {
 int runWithDesktopConfig(const CommandLineOptions& options, StartOptions& start) {
     bool known = loadDesktopConfig(playerConfigFile("desktop.cfg"), desktop);
     if (!options.scale) start.windowScale = desktop.scale ? desktop.scale : fitWindowScale;
-    if (options.windowMode == WindowMode::Default) start.fullscreen = desktop.fullscreen;
+    if (options.windowMode == WindowMode::Default && !start.handheldWidth)
+        start.fullscreen = desktop.fullscreen;
     setFirstRunHelp(!known && !playerPaths().runInPlace && options.replayFile.empty(), saveDesktop);
     int status = runGame(start);
     if (windowFullscreen() != start.fullscreen) {
@@ -157,15 +183,17 @@ int launchGame(int argc, char** argv) {
     }
     const CommandLineOptions& options = line.options;
     std::string startDir = currentDirectory();
-    if (!options.checkRoomsFile.empty()) return checkRooms(options.checkRoomsFile);
-    StartOptions start;
-    if (!options.roomsFile.empty() && !loadPackToPlay(options.roomsFile, start))
-        return packUnplayable;
-    if (!startOptionsFrom(options, startDir, start))
-        return badCommandLine("cannot read the replay file '" + options.replayFile + "'");
     DataSearch search{absoluteFrom(startDir, options.dataDir),
                       absoluteFrom(startDir, environmentValue("PENTACOVE_DATA")),
                       executableDirectory()};
+    if (!options.checkRoomsFile.empty())
+        return checkRooms(packPathFor(options.checkRoomsFile, search));
+    StartOptions start;
+    if (!options.roomsFile.empty() &&
+        !loadPackToPlay(packPathFor(options.roomsFile, search), start))
+        return packUnplayable;
+    if (!startOptionsFrom(options, startDir, start))
+        return badCommandLine("cannot read the replay file '" + options.replayFile + "'");
     DataFound data = findDataDirectory(search, holdsLevels);
     if (!data.found || chdir(data.dir.c_str()) != 0) {
         fprintf(stderr, "pentacove: %s\n", describeDataNotFound(data).c_str());

@@ -51,25 +51,6 @@ const ButtonRow<RoomMenu> roomSelectButtons[] = {
     volumeRow<RoomMenu>(),
 };
 
-// The labels: three columns 82 pixels apart from x 50, twelve rows 14 apart from y 40.
-constexpr PointerArea labelCells = {46, 39, 82, 14, 3, 12};
-
-bool pointAtLabel(RoomMenu& menu, PointerPlace place) {
-    moveGridCursorTo(menu.cursor, GridPlace{place.column, place.row});
-    return true;
-}
-
-const PointerRow<RoomMenu> roomSelectPointer[] = {
-    {PointerUse::Hover,
-     labelCells,
-     {"point", ButtonUp},
-     [](RoomMenu& menu, PointerPlace place) {
-         pointAtLabel(menu, place);
-         return false;
-     }},
-    {PointerUse::Click, labelCells, {"click", ButtonA}, pointAtLabel},
-};
-
 // A pack has no title screen to go back to: the way back leaves the game.
 const ButtonRow<RoomMenu> packSelectButtons[] = {
     {{"Move the hand", {ButtonUp, ButtonDown, ButtonLeft, ButtonRight}, {}}, moveFourWays},
@@ -98,6 +79,27 @@ std::vector<RoomLabel> roomLabels() {
                                                          roomTimesRoom())});
     return labels;
 }
+
+// The labels: three columns 82 pixels apart from x 50, twelve rows 14 apart from y 40.
+constexpr PointerArea labelArea = {46, 39, 82, 14, 3, 12};
+
+// A pack's select has fewer labels: the pointer past its last one points at nothing.
+bool pointAtLabel(RoomMenu& menu, PointerPlace place) {
+    if (packInPlay() && place.row * 3 + place.column >= int(packLabels().size())) return false;
+    moveGridCursorTo(menu.cursor, GridPlace{place.column, place.row});
+    return true;
+}
+
+const PointerRow<RoomMenu> roomSelectPointer[] = {
+    {PointerUse::Hover,
+     labelArea,
+     {"point", ButtonUp},
+     [](RoomMenu& menu, PointerPlace place) {
+         pointAtLabel(menu, place);
+         return false;
+     }},
+    {PointerUse::Click, labelArea, {"click", ButtonA}, pointAtLabel},
+};
 
 // A tick in the gap left of a label (the cursor sits right of it): two short strokes.
 void drawSolvedMark(int labelX, int labelY) {

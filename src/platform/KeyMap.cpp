@@ -76,6 +76,14 @@ const char* const padNames[padControlCount] = {
     "Start",      "Left stick", "Right stick", "Left shoulder", "Right shoulder", "D-pad up",
     "D-pad down", "D-pad left", "D-pad right", "Left trigger",  "Right trigger",
 };
+// The same controls as Linux handhelds print them: A on the right and B at the bottom, X at the
+// top and Y on the left, Select and Start, L1/R1 and L2/R2, the menu button where a desktop pad
+// has its Guide.
+const char* const handheldPadNames[padControlCount] = {
+    "B",  "A",  "Y",        "X",          "Select",     "Menu",        "Start", "L3", "R3",
+    "L1", "R1", "D-pad up", "D-pad down", "D-pad left", "D-pad right", "L2",    "R2",
+};
+bool handheldNames = false;
 
 std::string joined(const std::vector<std::string>& names) {
     std::string text;
@@ -141,7 +149,12 @@ std::string keyDisplayName(SDLKey key) {
 }
 
 std::string padControlDisplayName(int control) {
-    return control >= 0 && control < padControlCount ? padNames[control] : "";
+    if (control < 0 || control >= padControlCount) return "";
+    return handheldNames ? handheldPadNames[control] : padNames[control];
+}
+
+void useHandheldPadNames(bool on) {
+    handheldNames = on;
 }
 
 std::vector<std::string> keyNamesFor(int button) {

@@ -72,6 +72,9 @@ bool isReservedKey(SDLKey key);
 // Names for the player: "Esc", "Keypad 8", "Z"; "South", "Left shoulder".
 std::string keyDisplayName(SDLKey key);
 std::string padControlDisplayName(int control);
+// On a handheld the gamepad's controls go by the names printed on the device ("A", "Select",
+// "L1") instead of a desktop pad's positions ("East", "Back", "Left shoulder").
+void useHandheldPadNames(bool on);
 // The names of every key, or every gamepad control, of a button in the live map, in the
 // map's order (for a direction, those that push the stick exactly that way).
 std::vector<std::string> keyNamesFor(int button);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 
@@ -85,8 +86,18 @@ ReadOutcome readFileTextUpTo(const char* path, size_t limit, std::string& text, 
     return ReadOutcome::Unreadable;
 }
 
-BoundedRead readBoundedFile(const char* path, size_t mostBytes, std::string& text) {
-    text.clear();
+namespace {
+// Reads the rest of a file that grew while read, up to one byte past the bound.
+size_t readOn(FILE* file, size_t got, size_t mostBytes, FileBytes& bytes) {
+    std::unique_ptr<char[]> more(new char[mostBytes + 1]);
+    std::copy(bytes.data.get(), bytes.data.get() + got, more.get());
+    bytes.data = std::move(more);
+    return got + fread(bytes.data.get() + got, 1, mostBytes + 1 - got, file);
+}
+} // namespace
+
+BoundedRead readBoundedFile(const char* path, size_t mostBytes, FileBytes& bytes) {
+    bytes = FileBytes{};
     OpenedFile opened = openFileToRead(path);
     if (!opened.file)
         return opened.outcome == ReadOutcome::Missing ? BoundedRead::NotRegular
@@ -98,21 +109,19 @@ BoundedRead readBoundedFile(const char* path, size_t mostBytes, std::string& tex
     else if (uint64_t(info.st_size) > mostBytes)
         outcome = BoundedRead::TooLarge;
     else {
-        // One byte more than its size tells a file that grew while read: it is read on to one
-        // byte past the bound.
-        text.resize(size_t(info.st_size) + 1);
-        size_t got = fread(&text[0], 1, text.size(), opened.file);
-        if (got == text.size() && got <= mostBytes) {
-            text.resize(mostBytes + 1);
-            got += fread(&text[got], 1, text.size() - got, opened.file);
-        }
+        // One byte more than its size tells a file that grew while read.
+        size_t room = size_t(info.st_size) + 1;
+        bytes.data.reset(new char[room]);
+        size_t got = fread(bytes.data.get(), 1, room, opened.file);
+        if (got == room && got <= mostBytes) got = readOn(opened.file, got, mostBytes, bytes);
         if (ferror(opened.file))
             outcome = BoundedRead::Unreadable;
         else if (got > mostBytes)
             outcome = BoundedRead::TooLarge;
-        text.resize(outcome == BoundedRead::Read ? got : 0);
+        bytes.size = got;
     }
     fclose(opened.file);
+    if (outcome != BoundedRead::Read) bytes = FileBytes{};
     return outcome;
 }
 

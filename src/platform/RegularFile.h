@@ -1,6 +1,7 @@
 // Reading only regular files, so that a FIFO or a device in place of a game file never blocks.
 #pragma once
 #include <cstdio>
+#include <memory>
 #include <string>
 
 // What an attempt to read a file found. Missing: no such file, or something that is not a
@@ -36,10 +37,17 @@ bool readRegularFile(const char* path, std::string& text);
 // What reading outside input with a bound found.
 enum class BoundedRead { Read, NotRegular, Unreadable, TooLarge };
 
-// Reads the whole of a regular file of at most `mostBytes` into `text` (empty unless Read).
+// A file's bytes as read, in memory not cleared first (a hint book is read as its room is
+// entered, and clearing it would cost as much as the rest of the read).
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    size_t size = 0;
+};
+
+// Reads the whole of a regular file of at most `mostBytes` into `bytes` (empty unless Read).
 // Missing and anything but a regular file is NotRegular; a larger file is TooLarge, found by
 // its size before anything is read, or as it grows past the bound while read.
-BoundedRead readBoundedFile(const char* path, size_t mostBytes, std::string& text);
+BoundedRead readBoundedFile(const char* path, size_t mostBytes, FileBytes& bytes);
 
 // True when `path` names a regular file (checked without opening it).
 bool isRegularFile(const char* path);

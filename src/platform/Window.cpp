@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/HandheldScreen.h"
 #include "platform/PresentedFrame.h"
 
 namespace {
@@ -17,6 +18,12 @@ int logicalHeight = 0;
 int logicalBits = 16;
 // Whether the renderer named in the environment is this window's own choice, not the player's.
 bool rendererChosenHere = false;
+// On a handheld: its screen's size (0 on a desktop), the picture's surface inside the larger
+// window when the screen has borders, and the picture's first row in the window.
+int handheldWidth = 0;
+int handheldHeight = 0;
+SDL_Surface* pictureInWindow = nullptr;
+int pictureTop = 0;
 
 void forgetRendererChoice() {
     if (!rendererChosenHere) return;
@@ -51,6 +58,32 @@ SDL_Surface* setWindowMode() {
     Uint32 flags = SDL_SWSURFACE | (fullscreen ? SDL_FULLSCREEN : 0);
     return SDL_SetVideoMode(logicalWidth, logicalHeight, logicalBits, flags);
 }
+
+// A handheld's whole screen: the layer is asked for a window of the screen's size divided by
+// the whole scale, which SDL scales up by exactly that, nearest neighbour, and the game draws
+// into the picture's place in the middle of it; the borders stay black. At 640x480 the window
+// is the picture itself.
+SDL_Surface* setHandheldMode() {
+    HandheldLayout layout =
+        handheldLayout(handheldWidth, handheldHeight, logicalWidth, logicalHeight);
+    setenv("SDL12COMPAT_WINDOW_SCALING", std::to_string(layout.scale).c_str(), 1);
+    // A window the size of the screen, not SDL's fullscreen: on KMS/DRM every window is the
+    // whole screen anyway, and on X without a window manager (the port's test) a fullscreen
+    // request would leave the window at its first size and show only a corner of the picture.
+    fullscreen = true;
+    window = SDL_SetVideoMode(layout.windowWidth, layout.windowHeight, logicalBits, SDL_SWSURFACE);
+    pictureTop = layout.pictureY;
+    if (!window || (window->w == logicalWidth && window->h == logicalHeight)) return window;
+    // The borders are never drawn again: black once, from the first frame on.
+    SDL_FillRect(window, nullptr, 0);
+    const SDL_PixelFormat* format = window->format;
+    Uint8* corner = static_cast<Uint8*>(window->pixels) + layout.pictureY * window->pitch +
+                    layout.pictureX * format->BytesPerPixel;
+    pictureInWindow =
+        SDL_CreateRGBSurfaceFrom(corner, logicalWidth, logicalHeight, format->BitsPerPixel,
+                                 window->pitch, format->Rmask, format->Gmask, format->Bmask, 0);
+    return pictureInWindow;
+}
 } // namespace
 
 // The compatibility layer takes its scaling method when SDL starts, not with the window.
@@ -64,17 +97,27 @@ void setWindowScale(int scale) {
 void setFullscreen(bool on) {
     fullscreen = on;
 }
+void setHandheldScreen(int width, int height) {
+    handheldWidth = width;
+    handheldHeight = height;
+}
 
 SDL_Surface* openDisplay(int width, int height, int bitsPerPixel) {
     logicalWidth = width;
     logicalHeight = height;
     logicalBits = bitsPerPixel;
-    chooseRenderer();
-    window = setWindowMode();
     forgetPresentedFrame();
-    if (!window) return nullptr;
+    pictureTop = 0;
+    SDL_Surface* drawnOn = nullptr;
+    if (handheldWidth) {
+        drawnOn = setHandheldMode();
+    } else {
+        chooseRenderer();
+        drawnOn = window = setWindowMode();
+    }
+    if (!drawnOn) return nullptr;
     SDL_WM_SetCaption("Pentacove", "Pentacove");
-    return window;
+    return drawnOn;
 }
 
 void flipDisplay(SDL_Surface* screen) {
@@ -84,11 +127,13 @@ void flipDisplay(SDL_Surface* screen) {
 
 void showDisplayRows(SDL_Surface* screen, int y, int rows) {
     if (!window || !screen) return;
-    SDL_UpdateRect(window, 0, y, Uint32(window->w), Uint32(rows));
+    SDL_UpdateRect(window, 0, pictureTop + y, Uint32(window->w), Uint32(rows));
 }
 
 void windowClosed() {
     window = nullptr;
+    // The picture's surface itself is freed with the display surface it stands for.
+    pictureInWindow = nullptr;
     forgetRendererChoice();
 }
 
@@ -97,7 +142,8 @@ bool windowFullscreen() {
 }
 
 void toggleFullscreen() {
-    if (!window) return;
+    // A handheld's picture is always the whole screen.
+    if (!window || handheldWidth) return;
     fullscreen = !fullscreen;
     forgetPresentedFrame();
     if (SDL_WM_ToggleFullScreen(window)) return;

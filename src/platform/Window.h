@@ -24,6 +24,9 @@ void toggleFullscreen();
 bool windowFullscreen();
 // Whether the next openDisplay opens fullscreen (the game starts in a window by default).
 void setFullscreen(bool on);
+// On a handheld, the size of its screen (0, 0 on a desktop): the picture then fills it at the
+// largest whole scale, centred, always fullscreen (platform/HandheldScreen.h).
+void setHandheldScreen(int width, int height);
 
 // The desktop default is 3; tests and benchmarks use 1 so that the screen is the window. Both
 // are set by the start-up from StartOptions (app/GameStart.h).

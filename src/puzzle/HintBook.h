@@ -1,5 +1,5 @@
 // A room's hint book: every covering of its area, made from the room's level file when the
-// game is built and read when the room starts.
+// game is built and read when the room starts, in a few hundred thousand instructions.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -17,22 +17,21 @@ uint64_t roomDigest(const BoardCells& start, int roomNumber);
 uint64_t hintBookDigest(const BoardCells& start, int roomNumber, const Shape& sortedArea,
                         const std::vector<std::vector<int>>& symmetries);
 
-// The book's text: a first line "pentacove hint book 3 <digest>", then every covering of the
-// area, one of each class under its symmetries, one a line: a letter for each cell of the area
-// (row by row from the top, each from the left), 'a' for shape 1 to 'm' for shape 13; and a
-// last line "end <coverings>".
-std::string hintBookText(const RoomFits& fits, const BoardCells& start, int roomNumber);
+// The book's bytes: a first line "pentacove hint book 4", the room's digest (eight bytes,
+// little-endian), then the kept coverings' tables as RoomFits lays them out (RoomFits.h), to be
+// used as read.
+std::string hintBookBytes(const RoomFits& fits, const BoardCells& start, int roomNumber);
 
-// The book as the hints use it; nothing, and `error` says why, for a book that is not this
-// room's or holds a line that is not a covering of its area by its shapes.
-std::shared_ptr<const RoomFits> parseHintBook(const std::string& text, const BoardCells& start,
+// The book as the hints use it, its bytes kept; nothing, and `error` says why, for a book that
+// is not this room's or whose tables do not fit the room.
+std::shared_ptr<const RoomFits> parseHintBook(const std::string& bytes, const BoardCells& start,
                                               int roomNumber, std::string& error);
 
-// "./levels/hints<room>.txt" beside the level files.
+// "./levels/hints<room>.bin" beside the level files.
 std::string hintBookPath(int roomNumber);
 
 // The room's book from a file: read only when it is a regular file no larger than a book of
-// the room can be, its end line's count checked against its size before its lines are read;
+// the room can be, its counts checked against its size before its tables are used;
 // nothing, and `error` says why, when it cannot be read, is too large or is not this room's.
 std::shared_ptr<const RoomFits> readHintBookFile(const std::string& path, int roomNumber,
                                                  const BoardCells& start, std::string& error);

@@ -11,7 +11,7 @@
 #include "puzzle/HintBook.h"
 
 namespace {
-// A book of bookCoveringsMost coverings of 91 cells is under 20 MiB.
+// A book of bookCoveringsMost coverings is well under this.
 constexpr size_t bookFileMost = size_t(32) << 20;
 
 struct Making {
@@ -51,8 +51,7 @@ std::shared_ptr<const RoomFits> openPackRoomBook(const PackRoom& room) {
 std::shared_ptr<const RoomFits> stepPackRoomBook() {
     if (!making) return nullptr;
     bool done = making->count->step(bookNodesPerFrame);
-    std::shared_ptr<RoomFits> fits = making->count->fits();
-    if (fits->size() > bookCoveringsMost) {
+    if (making->count->counted() > bookCoveringsMost) {
         std::fprintf(stderr,
                      "pentacove: room %d has more than %zu coverings, too many for a hint book; "
                      "hints are searched\n",
@@ -61,7 +60,8 @@ std::shared_ptr<const RoomFits> stepPackRoomBook() {
         return nullptr;
     }
     if (!done) return nullptr;
-    savePlayerFile(making->path, hintBookText(*fits, making->start, packAreaRoomNumber));
+    std::shared_ptr<RoomFits> fits = making->count->fits();
+    savePlayerFile(making->path, hintBookBytes(*fits, making->start, packAreaRoomNumber));
     making.reset();
     return fits;
 }

@@ -22,5 +22,6 @@ void stopPackRoomBook();
 
 // Search nodes the making runs a frame in which no hint is searched.
 constexpr uint64_t bookNodesPerFrame = 1100;
-// The coverings a made book holds at most (room 36, the fullest room, has 16,146 classes).
-constexpr size_t bookCoveringsMost = 200000;
+// The coverings a made book holds at most, as many as a book's tables can (room 36, the fullest
+// room, has 16,146 classes).
+constexpr size_t bookCoveringsMost = mostRoomCoverings;

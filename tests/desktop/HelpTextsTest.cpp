@@ -4,6 +4,7 @@
 #include "app/GameContext.h"
 #include "desktop/files/ControlsFile.h"
 #include "desktop/overlays/HelpTexts.h"
+#include "platform/KeyMap.h"
 
 namespace {
 std::string controlsOf(const HelpPage& page, const std::string& action) {
@@ -40,6 +41,26 @@ TEST(HelpTexts, ThePuzzleRoomNamesItsKeysAndGamepadButtons) {
     }
     EXPECT_EQ(keys.footer, "F1, Esc, X or Enter: back to the game");
     EXPECT_EQ(pad.footer, "Guide, Back, East or Start: back to the game");
+}
+
+// On a handheld the same buttons go by the names printed on the device, by their place.
+TEST(HelpTexts, OnAHandheldThePadsButtonsGoByTheDevicesNames) {
+    setLiveControls(defaultControls());
+    useHandheldPadNames(true);
+    const struct {
+        const char* action;
+        const char* names;
+    } cases[] = {
+        {"Move", "D-pad, left stick"}, {"Pick up, put down", "B, L3"}, {"Turn", "A"},
+        {"Mirror top-bottom", "Y"},    {"Mirror left-right", "X"},     {"Hint", "R1"},
+        {"Restart the room", "Start"}, {"Leave the room", "Select"},   {"Volume", "R2 / L2"},
+    };
+    HelpPage pad = helpPage(Game, true);
+    useHandheldPadNames(false);
+    for (auto c : cases)
+        EXPECT_EQ(controlsOf(pad, c.action), c.names) << c.action;
+    EXPECT_EQ(pad.footer, "Menu, Select, A or Start: back to the game");
+    EXPECT_EQ(helpPage(Game, true).footer, "Guide, Back, East or Start: back to the game");
 }
 
 TEST(HelpTexts, RemappedControlsShowTheirNewNames) {

@@ -3,6 +3,9 @@
 // bad command ends with status 2 before anything starts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,6 +49,29 @@ TEST(MakeRoomsLaunch, WritesTheSamePackEachTimeAndItChecksWhole) {
         EXPECT_EQ(lines[i].compare(0, start.size(), start), 0) << lines[i];
         EXPECT_NE(lines[i].find(" coverings, difficulty "), std::string::npos) << lines[i];
     }
+}
+
+// The two packs the build makes are found by their names alone, and every room of them checks.
+TEST(MakeRoomsLaunch, TheShippedPacksAreFoundByName) {
+    TempRunDir dir;
+    std::filesystem::create_directory(dir.path() + "/rooms");
+    for (const char* name : {"easy", "hard"}) {
+        std::ifstream shipped(std::string(RUN_DIR) + "/rooms/" + name + ".txt");
+        std::stringstream text;
+        text << shipped.rdbuf();
+        ASSERT_FALSE(text.str().empty()) << name;
+        dir.writeFile(std::string("rooms/") + name + ".txt", text.str());
+    }
+    for (const char* name : {"easy", "hard"}) {
+        std::string output;
+        EXPECT_EQ(launch({"--data", dir.path(), "--check-rooms", name}, output), 0) << name << "\n"
+                                                                                    << output;
+        EXPECT_NE(output.find("room 36 ok: "), std::string::npos) << name << "\n" << output;
+        EXPECT_EQ(output.find("room 37"), std::string::npos) << name;
+    }
+    std::string output;
+    EXPECT_EQ(launch({"--data", dir.path(), "--check-rooms", "none"}, output), 2);
+    EXPECT_EQ(output, "none: no such file\n");
 }
 
 TEST(MakeRoomsLaunch, ABadCommandWritesNothing) {

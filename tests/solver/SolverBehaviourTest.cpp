@@ -136,8 +136,27 @@ TEST(Regions, ASquareBoxOfSeveralWordsCountsEveryCovering) {
     }
 }
 
+// Every covering a run meets, in the order it meets them, each as its pieces' cells.
+std::vector<std::vector<Shape>> coveringsMet(const Shape& region, const std::vector<Shape>& pieces,
+                                             CoverMode mode, uint64_t slice, CoverResult& result) {
+    std::vector<std::vector<Shape>> met;
+    CoverOptions options;
+    options.onCovering = [&](const std::vector<PlacedPiece>& placed) {
+        met.emplace_back();
+        for (const PlacedPiece& piece : placed)
+            met.back().push_back(piece.cells);
+    };
+    CoverRun run(region, pieces, mode, options);
+    while (!run.step(slice)) {
+    }
+    result = run.result();
+    return met;
+}
+
 // A search run in slices of any size visits the same nodes and ends as one run straight
-// through: the same counts, the same node count, the same first covering.
+// through (a count run straight through goes by plain recursion): the same counts, the same
+// node count, the same first covering, the same coverings in the same order (a hint book holds
+// the first of each class a count meets).
 TEST(CoverRun, SlicesOfAnySizeGiveTheSameResult) {
     std::vector<Shape> pieces = shapesOf(pentominoes());
     struct Case {
@@ -153,17 +172,17 @@ TEST(CoverRun, SlicesOfAnySizeGiveTheSameResult) {
                           {rectangleRegion(5, 12), CoverMode::AnyCovering},
                           {holed, CoverMode::CountAll}};
     for (const Case& c : cases) {
-        CoverResult whole = solveCover(c.region, pieces, c.mode);
+        CoverResult whole;
+        auto wholeMet = coveringsMet(c.region, pieces, c.mode, UINT64_MAX, whole);
         for (uint64_t slice : {1, 37, 1000}) {
             SCOPED_TRACE(std::to_string(int(c.mode)) + " in slices of " + std::to_string(slice));
-            CoverRun run(c.region, pieces, c.mode);
-            while (!run.step(slice)) {
-            }
-            EXPECT_EQ(run.result().nodes, whole.nodes);
-            EXPECT_EQ(run.result().solutions, whole.solutions);
-            ASSERT_EQ(run.result().firstSolution.size(), whole.firstSolution.size());
+            CoverResult sliced;
+            EXPECT_EQ(coveringsMet(c.region, pieces, c.mode, slice, sliced), wholeMet);
+            EXPECT_EQ(sliced.nodes, whole.nodes);
+            EXPECT_EQ(sliced.solutions, whole.solutions);
+            ASSERT_EQ(sliced.firstSolution.size(), whole.firstSolution.size());
             for (size_t i = 0; i < whole.firstSolution.size(); ++i)
-                EXPECT_EQ(run.result().firstSolution[i].cells, whole.firstSolution[i].cells);
+                EXPECT_EQ(sliced.firstSolution[i].cells, whole.firstSolution[i].cells);
         }
     }
 }

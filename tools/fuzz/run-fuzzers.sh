@@ -17,7 +17,10 @@ build FuzzLevel "$top/src/puzzle/LevelFile.cpp" "$top/src/puzzle/Board.cpp" "$to
 build FuzzRoomPack "$top"/src/puzzle/RoomPack*.cpp "$top/src/puzzle/RoomProof.cpp" \
     "$top/src/puzzle/RoomDifficulty.cpp" "$top/src/puzzle/BoardText.cpp" \
     "$top/src/puzzle/SolvedTest.cpp" "$top/src/puzzle/Board.cpp" \
-    "$top/src/platform/RegularFile.cpp" "$top"/src/puzzle/solver/*.cpp
+    "$top/src/platform/RegularFile.cpp" "$top"/src/puzzle/solver/*.cpp \
+    "$top"/src/puzzle/maker/*.cpp "$top/src/desktop/files/CalendarDate.cpp"
+build FuzzHintBook "$top"/src/puzzle/{HintBook,RoomFits,RoomFitsTables,SolvedTest,Board,BoardText}.cpp \
+    "$top"/src/puzzle/solver/*.cpp "$top/src/platform/RegularFile.cpp"
 
 run() {
     local name=$1 corpus=$2
@@ -34,3 +37,4 @@ run() {
 run FuzzSettings settings
 run FuzzLevel level
 run FuzzRoomPack roompack
+run FuzzHintBook book

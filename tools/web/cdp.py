@@ -18,32 +18,17 @@ CHROMIUM_FLAGS = [
 ]
 
 
-class Browser:
-    """One Chromium with a fresh profile and one page; messages are read in order."""
+class Page:
+    """One tab, driven through its own connection; its messages are read in order."""
 
-    def __init__(self, chromium="/usr/bin/chromium"):
-        self.profile = tempfile.mkdtemp(prefix="pentacove-web-")
-        self.process = subprocess.Popen(
-            [chromium, *CHROMIUM_FLAGS, f"--user-data-dir={self.profile}", "about:blank"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-        port = self._devtools_port()
-        pages = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
-        page = next(p for p in pages if p["type"] == "page")
-        self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=60)
+    def __init__(self, socket_url, target_id):
+        self.target_id = target_id
+        self.socket = websocket.create_connection(socket_url, timeout=60)
         self.next_id = 0
         self.console = []  # (kind, text) of every console call, in order
         self.exceptions = []
         for domain in ("Page", "Runtime"):
             self.call(f"{domain}.enable")
-
-    def _devtools_port(self):
-        deadline = time.time() + 30
-        while time.time() < deadline:
-            line = self.process.stderr.readline()
-            found = re.search(r"DevTools listening on ws://[^:]+:(\d+)/", line)
-            if found:
-                return int(found.group(1))
-        raise RuntimeError("chromium did not open its DevTools port")
 
     def _handle(self, message):
         method = message.get("method")
@@ -101,9 +86,48 @@ class Browser:
         for kind in ("mousePressed", "mouseReleased"):
             self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
 
+
+class Browser:
+    """One Chromium with a fresh profile. Its first tab is the browser's own page (the page
+    methods act on it); more tabs of the same profile come from new_page."""
+
+    def __init__(self, chromium="/usr/bin/chromium"):
+        self.profile = tempfile.mkdtemp(prefix="pentacove-web-")
+        self.process = subprocess.Popen(
+            [chromium, *CHROMIUM_FLAGS, f"--user-data-dir={self.profile}", "about:blank"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        self.port = self._devtools_port()
+        pages = json.load(urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/list"))
+        first = next(p for p in pages if p["type"] == "page")
+        self.page = Page(first["webSocketDebuggerUrl"], first["id"])
+
+    def __getattr__(self, name):
+        return getattr(self.page, name)
+
+    def _devtools_port(self):
+        deadline = time.time() + 30
+        while time.time() < deadline:
+            line = self.process.stderr.readline()
+            found = re.search(r"DevTools listening on ws://[^:]+:(\d+)/", line)
+            if found:
+                return int(found.group(1))
+        raise RuntimeError("chromium did not open its DevTools port")
+
+    def new_page(self):
+        """A new tab of the same profile (the same storage), blank."""
+        request = urllib.request.Request(f"http://127.0.0.1:{self.port}/json/new?about:blank",
+                                         method="PUT")
+        target = json.load(urllib.request.urlopen(request))
+        return Page(target["webSocketDebuggerUrl"], target["id"])
+
+    def close_page(self, page):
+        """Closes the tab at once, as a player closing it does (its page-hide events run)."""
+        page.socket.close()
+        urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/close/{page.target_id}")
+
     def close(self):
         try:
-            self.socket.close()
+            self.page.socket.close()
         finally:
             self.process.terminate()
             self.process.wait(timeout=10)

@@ -170,7 +170,7 @@
     });
   }
 
-  // The layout: the stage (where the page fits the picture) leaves the controls their margins.
+  // The layout: beside the picture in landscape, below it in portrait.
   function place(entry, x, y) {
     entry.element.style.left = x + 'px';
     entry.element.style.top = y + 'px';
@@ -180,13 +180,14 @@
     var width = window.innerWidth, height = window.innerHeight;
     var landscape = width >= height;
     var shown = !layer.hidden;
-    stage.style.left = shown && landscape ? MARGIN + 'px' : '';
-    stage.style.right = shown && landscape ? MARGIN + 'px' : '';
-    stage.style.bottom = shown && !landscape ? BELOW + 'px' : '';
+    // The stage, where the page fits the picture, gives the controls their margins.
+    stage.style.marginLeft = shown && landscape ? MARGIN + 'px' : '';
+    stage.style.marginRight = shown && landscape ? MARGIN + 'px' : '';
+    stage.style.marginBottom = shown && !landscape ? BELOW + 'px' : '';
     if (shown) {
       var padLeft = GAP, padTop, faceLeft = width - GAP - PAD, menuTop;
       if (landscape) {
-        padTop = Math.max(GAP, (height - PAD - SIZE - GAP) / 2);
+        padTop = Math.max(GAP, (height - PAD - 2 * 50 - GAP) / 2);
         menuTop = padTop + PAD + GAP;
       } else {
         padTop = height - BELOW + GAP;
@@ -201,12 +202,14 @@
       place(FACE[1], faceLeft, padTop + SIZE);
       place(FACE[2], faceLeft + 2 * SIZE, padTop + SIZE);
       place(FACE[3], faceLeft + SIZE, padTop + 2 * SIZE);
-      var menuWidth = SIZE + 12 + GAP;
+      // In landscape a margin holds two menu buttons a row; below the picture, all in one.
+      var menuWidth = SIZE + 12 + GAP, perRow = landscape ? 2 : MENU_RIGHT.length;
       MENU_LEFT.forEach(function (entry, i) { place(entry, padLeft + i * menuWidth, menuTop); });
-      var right = width - GAP - MENU_RIGHT.length * menuWidth + GAP;
-      MENU_RIGHT.forEach(function (entry, i) { place(entry, right + i * menuWidth, menuTop); });
+      var right = width - GAP - perRow * menuWidth + GAP;
+      MENU_RIGHT.forEach(function (entry, i) {
+        place(entry, right + (i % perRow) * menuWidth, menuTop + Math.floor(i / perRow) * 50);
+      });
     }
-    window.dispatchEvent(new Event('resize'));
   }
 
   function show(on) {
@@ -214,7 +217,7 @@
     layer.hidden = !on;
     // The keyboard's line of controls gives its place to the buttons.
     var keysLine = document.getElementById('controls');
-    if (keysLine) keysLine.style.visibility = on ? 'hidden' : '';
+    if (keysLine) keysLine.style.display = on ? 'none' : '';
     if (!on) {
       heldBy = {};
       padFinger = null;
@@ -229,46 +232,85 @@
   window.addEventListener('touchstart', function () { show(true); },
     { capture: true, passive: true });
 
-  // A finger on the picture is the game's pointer, given to it in the picture's own pixels
-  // (Module._pentacove_touch: 0 moves, 1 touches, 2 lifts): the first finger down is the one,
-  // others on the picture are not. The SDL layers would make it a mouse, and their touch
-  // events never reach them.
-  var pictureFinger = null;
-  function onPicture(event) {
+  // The picture's place on the page in CSS pixels: the page draws it inside its canvas, in the
+  // canvas's box `pictureBox` of device pixels.
+  function pictureRect() {
     var canvas = document.getElementById('canvas');
-    var touch = game('pentacove_touch');
-    if (event.target !== canvas) return;
+    var rect = canvas.getBoundingClientRect();
+    var box = canvas.pictureBox || [0, 0, canvas.width, canvas.height];
+    var ratio = canvas.width / (rect.width || 1);
+    return { left: rect.left + box[0] / ratio, top: rect.top + box[1] / ratio,
+      width: box[2] / ratio, height: box[3] / ratio };
+  }
+  window.pentacovePictureRect = pictureRect;
+
+  // The mouse and the fingers on the picture are the game's pointer, given to it in the
+  // picture's own pixels (Module._pentacove_pointer): SDL would place them on the whole canvas.
+  // The first finger down is the pointer; other fingers on the picture are not.
+  function toGame(action, button, clientX, clientY, shift, finger) {
+    var call = game('pentacove_pointer');
+    if (!call) return;
+    var rect = pictureRect();
+    call(action, button, Math.floor((clientX - rect.left) * 320 / rect.width),
+      Math.floor((clientY - rect.top) * 240 / rect.height), shift ? 1 : 0, finger ? 1 : 0);
+  }
+  var pictureFinger = null;
+  function fingerOnPicture(event) {
+    if (event.target !== document.getElementById('canvas')) return;
     event.stopPropagation();
     event.preventDefault();
-    if (!touch) return;
-    var rect = canvas.getBoundingClientRect();
-    Array.prototype.forEach.call(event.changedTouches, function (finger) {
-      if (event.type === 'touchstart' && pictureFinger === null) pictureFinger = finger.identifier;
-      if (finger.identifier !== pictureFinger) return;
-      var x = Math.floor((finger.clientX - rect.left) * 320 / rect.width);
-      var y = Math.floor((finger.clientY - rect.top) * 240 / rect.height);
-      if (event.type === 'touchstart') {
-        touch(0, x, y);
-        touch(1, x, y);
-      } else if (event.type === 'touchmove') {
-        touch(0, x, y);
-      } else {
-        touch(2, x, y);
+    Array.prototype.forEach.call(event.changedTouches, function (touch) {
+      if (event.type === 'touchstart' && pictureFinger === null) pictureFinger = touch.identifier;
+      if (touch.identifier !== pictureFinger) return;
+      toGame(0, 0, touch.clientX, touch.clientY, false, true);
+      if (event.type === 'touchstart') toGame(1, 1, touch.clientX, touch.clientY, false, true);
+      if (event.type === 'touchend' || event.type === 'touchcancel') {
+        toGame(2, 1, touch.clientX, touch.clientY, false, true);
         pictureFinger = null;
       }
     });
   }
   ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function (kind) {
-    window.addEventListener(kind, onPicture, { capture: true, passive: false });
+    window.addEventListener(kind, fingerOnPicture, { capture: true, passive: false });
   });
+  // The mouse: over the picture, and a button let go anywhere once it was pressed on it.
+  var mouseButtons = 0;
+  var MOUSE_BUTTONS = [1, 2, 3]; // the DOM's 0 left, 1 middle, 2 right
+  function mouseOnPicture(event) {
+    var onCanvas = event.target === document.getElementById('canvas');
+    if (!onCanvas && !(event.type === 'mouseup' && mouseButtons)) return;
+    event.stopPropagation();
+    if (event.type !== 'mousemove') event.preventDefault();
+    var button = MOUSE_BUTTONS[event.button] || 0;
+    if (event.type === 'mousemove') {
+      toGame(0, 0, event.clientX, event.clientY, event.shiftKey, false);
+    } else if (event.type === 'mousedown' && button) {
+      mouseButtons |= 1 << button;
+      toGame(1, button, event.clientX, event.clientY, event.shiftKey, false);
+    } else if (event.type === 'mouseup' && button) {
+      mouseButtons &= ~(1 << button);
+      toGame(2, button, event.clientX, event.clientY, event.shiftKey, false);
+    }
+  }
+  ['mousemove', 'mousedown', 'mouseup'].forEach(function (kind) {
+    window.addEventListener(kind, mouseOnPicture, { capture: true });
+  });
+  window.addEventListener('wheel', function (event) {
+    if (event.target !== document.getElementById('canvas')) return;
+    event.stopPropagation();
+    event.preventDefault();
+    if (event.deltaY) toGame(3, event.deltaY < 0 ? 1 : -1, event.clientX, event.clientY,
+      event.shiftKey, false);
+  }, { capture: true, passive: false });
+
   window.addEventListener('keydown', function () { show(false); }, { capture: true });
   window.addEventListener('gamepadconnected', function () { show(false); });
   // No long-press menu, no pinch zoom and no double-tap zoom on the page.
   window.addEventListener('contextmenu', function (event) { event.preventDefault(); });
   document.addEventListener('gesturestart', function (event) { event.preventDefault(); });
   document.addEventListener('dblclick', function (event) { event.preventDefault(); });
-  window.addEventListener('resize', function (event) {
-    if (event.isTrusted && !layer.hidden) layout();
+  window.addEventListener('resize', function () {
+    if (!layer.hidden) layout();
   });
 
   function tick() {

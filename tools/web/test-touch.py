@@ -29,8 +29,8 @@ CONTROLS = """(() => Array.from(document.querySelectorAll('#touch button')).map(
   const r = b.getBoundingClientRect();
   return {name: b.getAttribute('aria-label'), left: r.left, top: r.top, right: r.right,
           bottom: r.bottom, shown: !b.closest('[hidden]'), label: b.textContent}; }))()"""
-CANVAS_RECT = """(() => { const r = document.getElementById('canvas').getBoundingClientRect();
-  return {left: r.left, top: r.top, right: r.right, bottom: r.bottom}; })()"""
+CANVAS_RECT = """(() => { const r = window.pentacovePictureRect();
+  return {left: r.left, top: r.top, right: r.left + r.width, bottom: r.top + r.height}; })()"""
 SCREENS = [("phone-portrait", 390, 844, True), ("phone-landscape", 844, 390, True),
            ("desktop", 1000, 800, False)]
 

@@ -1,14 +1,20 @@
 #!/usr/bin/python3
 """The browser build's tests: dist/web served on 127.0.0.1 and played in a headless Chromium.
 
-1. The page loads, shows its plate, and the first click starts the game: the title appears.
+1. The page loads, shows its plate, and the first click starts the game: the title appears,
+   filling its box with square pixels of whole device pixels at devicePixelRatio 1, 1.25, 2
+   and 3 (a phone), and the line of controls fits.
 2. The recorded road from the intro into room 1 (the first part of the full-game replay) played
    by the game's --replay option: the console's lines are the desktop game's standard output on
    the same road, line for line, and the pictures the desktop's replay test saved on that road
    (intro, title, story, first walk, room 1) are among the pictures the page presented.
 3. A lost focus pauses the game (the desktop's pause panel) and a key goes on.
-4. A setting changed in the options screen is kept across a reload (the browser storage).
-Screenshots go to the output folder given (default build-web/test-web)."""
+4. A hint in room 1 answers in the page and the time is kept; another tab of the same browser
+   that saves its settings then leaves the time in storage.
+5. The volume changed at the title is kept when the tab closes at once.
+6. A setting changed in the options screen is kept across a reload (the browser storage).
+Screenshots go to the output folder given (default build-web/test-web); names of tests after
+it run only those."""
 import base64
 import functools
 import io
@@ -45,9 +51,22 @@ def serve(folder):
     return server
 
 
+# Screens the page is shown on, in CSS pixels: a desktop window at 100%, a 1280x960 laptop at
+# 125% scaling, a 1920x1200 screen at 200%, and a phone. (Chromium's emulation tells the page of a
+# ratio that changes alone only at its next resize; a zoom changes both.)
+DESKTOP = dict(width=1000, height=800, deviceScaleFactor=1, mobile=False)
+SCREENS = (("laptop 125%", dict(width=1024, height=768, deviceScaleFactor=1.25, mobile=False)),
+           ("desktop 200%", dict(width=960, height=600, deviceScaleFactor=2, mobile=False)),
+           ("phone", dict(width=390, height=844, deviceScaleFactor=3, mobile=True)))
+
+
+def set_screen(browser, metrics):
+    browser.call("Emulation.setDeviceMetricsOverride", **metrics)
+    browser.call("Emulation.setTouchEmulationEnabled", enabled=metrics["mobile"])
+
+
 def open_page(browser, url):
-    browser.call("Emulation.setDeviceMetricsOverride", width=1000, height=800,
-                 deviceScaleFactor=1, mobile=False)
+    set_screen(browser, DESKTOP)
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "watch-canvas.js")) as js:
         browser.call("Page.addScriptToEvaluateOnNewDocument", source=js.read())
     started = time.time()
@@ -57,7 +76,7 @@ def open_page(browser, url):
     return time.time() - started
 
 
-CANVAS_INKED = """(() => { const c = document.getElementById('canvas');
+CANVAS_INKED = """(() => { const c = window.pentacovePicture;
   const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
   for (let i = 0; i < d.length; i += 4) if (d[i] || d[i + 1] || d[i + 2]) return true;
   return false; })()"""
@@ -90,8 +109,8 @@ def desktop_road(replay, until):
 
 
 def canvas(browser):
-    """The game's 320x240 canvas as the page shows it, as an RGB picture."""
-    url = browser.evaluate("document.getElementById('canvas').toDataURL('image/png')")
+    """The game's 320x240 picture, the one the page scales onto its canvas, as an RGB picture."""
+    url = browser.evaluate("window.pentacovePicture.toDataURL('image/png')")
     return Image.open(io.BytesIO(base64.b64decode(url.split(",", 1)[1]))).convert("RGB")
 
 
@@ -161,10 +180,72 @@ def start_game(browser, url, road=None, shots=()):
 def press_key(browser, key, code, virtual_code):
     for kind in ("keyDown", "keyUp"):
         browser.call("Input.dispatchKeyEvent", type=kind, key=key, code=code,
-                     windowsVirtualKeyCode=virtual_code, text=key if kind == "keyDown" else "")
+                     windowsVirtualKeyCode=virtual_code,
+                     text=key if kind == "keyDown" and len(key) == 1 else "")
+
+
+BOX = """(() => { const r = canvas.getBoundingClientRect(), c = document.getElementById('controls');
+  const items = Array.from(c.children).filter(item => item.offsetParent !== null)
+    .map(item => item.getBoundingClientRect());
+  return {width: canvas.width, height: canvas.height, ratio: devicePixelRatio,
+    canvas: [r.left, r.top, r.right, r.bottom], box: canvas.pictureBox, page: [innerWidth, innerHeight],
+    controls: c.getBoundingClientRect().top, text: c.textContent.replace(/\\s+/g, ' '),
+    overflow: c.scrollWidth > c.clientWidth, items: items.map(i => [i.left, i.top, i.right, i.bottom])};
+})()"""
+
+
+def check_picture_box(browser, out, name):
+    """The game's 320x240 picture fills its box on the screen: a whole number of device pixels
+    a game pixel (the largest that fits above the controls), every game pixel a square of them;
+    the canvas holds its device pixels one to one."""
+    seen = browser.evaluate(BOX)
+    ratio = seen["ratio"]
+    area = [round(v * ratio) for v in seen["canvas"]]
+    if (seen["width"], seen["height"]) != (area[2] - area[0], area[3] - area[1]):
+        raise AssertionError(f"{name}: the canvas holds {seen['width']}x{seen['height']} pixels "
+                             f"in {area[2] - area[0]}x{area[3] - area[1]} device pixels")
+    x, y, width, height = seen["box"]
+    scale = width // 320
+    if scale < 1 or (width, height) != (320 * scale, 240 * scale):
+        raise AssertionError(f"{name}: the picture's box is {width}x{height} device pixels, not a "
+                             "whole scale of 320x240")
+    if 320 * (scale + 1) <= seen["width"] and 240 * (scale + 1) <= seen["height"]:
+        raise AssertionError(f"{name}: scale {scale} where {scale + 1} fits")
+    left, top = area[0] + x, area[1] + y
+    for _ in range(10):
+        browser.screenshot(os.path.join(out, name + ".png"))
+        shot = Image.open(os.path.join(out, name + ".png")).convert("RGB")
+        wanted = canvas(browser).resize((width, height), Image.NEAREST)
+        if rgb565(shot.crop((left, top, left + width, top + height))) == rgb565(wanted):
+            break
+        browser.pump(0.1)
+    else:
+        wanted.save(os.path.join(out, name + "-wanted.png"))
+        raise AssertionError(f"{name}: the screen's {width}x{height} box is not the picture "
+                             f"scaled {scale} times (see {out})")
+    outside = Image.new("RGB", shot.size)
+    outside.paste(shot.crop((0, 0, shot.size[0], round(seen["controls"] * ratio))))
+    outside.paste((0, 0, 0), (left, top, left + width, top + height))
+    if outside.getbbox():
+        raise AssertionError(f"{name}: the page draws outside the picture's box {outside.getbbox()}")
+    return seen, scale
+
+
+def check_controls(seen, name):
+    """The line of controls says what the keys do and shows each of them whole."""
+    width, height = seen["page"]
+    cut = [item for item in seen["items"] if item[0] < 0 or item[2] > width or item[3] > height]
+    if seen["overflow"] or cut or not seen["items"]:
+        raise AssertionError(f"{name}: the controls are cut off: {seen['text']!r}")
+    if "Enter start" in seen["text"] or not re.search(r"Enter restart", seen["text"]) or \
+            not re.search(r"\+/\S volume", seen["text"]):
+        raise AssertionError(f"{name}: the controls do not say what Enter and +/- do: "
+                             f"{seen['text']!r}")
 
 
 def test_title(browser, url, out):
+    """The page starts at its click and the title appears; the picture fills its box on every
+    screen (the ratio changed under the running game), and the controls fit."""
     load = open_page(browser, url)
     browser.screenshot(os.path.join(out, "plate.png"))
     clicked = time.time()
@@ -173,9 +254,15 @@ def test_title(browser, url, out):
         raise AssertionError("no picture after the click: %s" % browser.exceptions)
     first_picture = time.time() - clicked
     wait_for_picture(browser, desktop_shot("title"), 20, out, "title")
-    browser.screenshot(os.path.join(out, "title-page.png"))
+    sizes = []
+    for name, metrics in (("desktop", DESKTOP),) + SCREENS:
+        set_screen(browser, metrics)
+        browser.pump(0.3)
+        seen, scale = check_picture_box(browser, out, "title-page-" + name.replace(" ", "-"))
+        check_controls(seen, name)
+        sizes.append(f"{name} {scale}x")
     print(f"page ready {load:.2f} s after loading started; first picture {first_picture:.2f} s "
-          "after the click")
+          "after the click; device pixels a game pixel: " + ", ".join(sizes))
 
 
 def test_pause_on_focus_loss(browser, url, out):
@@ -216,29 +303,55 @@ def test_road(browser, url, out):
 BEST_TIMES = "/player/data/pentacove/besttimes.txt"
 
 
-def test_hint(browser, url, out):
+def test_hint_beside_another_tab(browser, url, out):
     """H in room 1 while the recorded road goes on: the hint search runs inside the page's
-    frames (no thread), the room is solved, and its time is kept as a hinted one."""
+    frames (no thread), the room is solved, and its time is kept as a hinted one. Another tab
+    of the game, loaded before (with the player's files as they were then), then saves its
+    settings: the time stays in storage, for a third tab to find."""
+    other = browser.page
+    open_page(other, url)
+    tab = browser.new_page()
     replay = os.path.join(ROOT, "tests", "e2e", "expected", "full-game.replay")
     with open(replay) as text:
-        start_game(browser, url, text.read())
-    wait_for_line(browser, ROOM_1_LOADED, 300)
-    press_key(browser, "h", "KeyH", 72)
-    lines_at_press = len(game_lines(browser))
+        start_game(tab, url, text.read())
+    tab.evaluate("Module.playerFilesSaved = () => { window.playerFilesSaved = true; }")
+    wait_for_line(tab, ROOM_1_LOADED, 300)
+    press_key(tab, "h", "KeyH", 72)
+    lines_at_press = len(game_lines(tab))
     deadline = time.time() + 60
-    while ("Game Ended" not in game_lines(browser)[lines_at_press - 1:] and time.time() < deadline
-           and not browser.exceptions):
-        browser.pump(0.05)
-    browser.pump(1)
-    if browser.exceptions:
-        raise AssertionError("the page failed after a hint: %s" % browser.exceptions)
-    if "Game Ended" not in game_lines(browser)[lines_at_press - 1:]:
+    while ("Game Ended" not in game_lines(tab)[lines_at_press - 1:] and time.time() < deadline
+           and not tab.exceptions):
+        tab.pump(0.05)
+    tab.pump(1)
+    if tab.exceptions:
+        raise AssertionError("the page failed after a hint: %s" % tab.exceptions)
+    if "Game Ended" not in game_lines(tab)[lines_at_press - 1:]:
         raise AssertionError("room 1 never ended after the hint")
-    kept = browser.evaluate("Module.FS.readFile(%s, {encoding: 'utf8'})" % json.dumps(BEST_TIMES))
+    kept = tab.evaluate("Module.FS.readFile(%s, {encoding: 'utf8'})" % json.dumps(BEST_TIMES))
     if not re.search(r"^room 1 best \S+ hinted \d+:\d\d:\d\d$", kept or "", re.M) or \
             re.search(r"^room 1 best \d", kept or "", re.M):
         raise AssertionError("room 1's time was not kept as hinted:\n%s" % kept)
-    print("a hint in room 1 answers in the page; the room's time is kept as hinted")
+    if not tab.wait_for("window.playerFilesSaved === true", 20):
+        raise AssertionError("the best times were not saved to the browser storage")
+    # The other tab's game, started now (a background tab's frames barely run), saves its
+    # settings on leaving the options screen.
+    browser.close_page(tab)
+    other.call("Page.bringToFront")
+    other.evaluate("Module.playerFilesSaved = () => { window.playerFilesSaved = true; }")
+    other.evaluate("Module.FS.writeFile('/road.replay', %s)"
+                   % json.dumps(INTO_OPTIONS + SOUND_OFF_AND_BACK))
+    other.evaluate("window.pentacoveArguments = ['--replay', '/road.replay']")
+    other.click(500, 400)
+    if not other.wait_for("window.playerFilesSaved === true", 20):
+        raise AssertionError("the other tab's settings were not saved")
+    third = browser.new_page()
+    open_page(third, url)
+    found = third.evaluate("Module.FS.analyzePath(%s).exists && Module.FS.readFile(%s, "
+                           "{encoding: 'utf8'})" % (json.dumps(BEST_TIMES), json.dumps(BEST_TIMES)))
+    if found != kept:
+        raise AssertionError(f"the other tab's settings save changed the best times: {found!r}")
+    print("a hint in room 1 answers in the page; the room's time is kept as hinted, and kept "
+          "when another tab saves its settings")
 
 
 # From the title into the options screen (Down, Down, A); then sound switched off (A) and back
@@ -267,13 +380,37 @@ def test_settings_kept(browser, url, out):
     print("settings kept across a reload: the options screen shows sound off again")
 
 
+def test_volume_kept_when_the_tab_closes(browser, url, out):
+    """The volume changed with - at the title, then the tab closed at once: a tab that closes
+    never quits, so the settings the game saves at quit are saved as the page goes away."""
+    tab = browser.new_page()
+    start_game(tab, url)
+    wait_for_picture(tab, desktop_shot("title"), 20, out, "title-before-closing")
+    for _ in range(4):
+        press_key(tab, "-", "Minus", 189)
+        tab.pump(0.1)
+    tab.pump(0.3)
+    browser.close_page(tab)
+    again = browser.new_page()
+    open_page(again, url)
+    kept = again.evaluate("Module.FS.analyzePath('%s').exists && "
+                          "Module.FS.readFile('%s', {encoding: 'utf8'})" % (SETTINGS, SETTINGS))
+    if not kept or "Volume=96\n" not in kept:
+        raise AssertionError(f"the volume was not kept when the tab closed: {kept!r}")
+    print("the volume set at the title is kept when the tab closes at once")
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build-web", "test-web")
     os.makedirs(out, exist_ok=True)
     server = serve(os.path.join(ROOT, "dist", "web"))
     url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
     failures = 0
-    for test in (test_title, test_pause_on_focus_loss, test_road, test_hint, test_settings_kept):
+    tests = (test_title, test_pause_on_focus_loss, test_road, test_hint_beside_another_tab,
+             test_volume_kept_when_the_tab_closes, test_settings_kept)
+    # Names after the output folder run only those tests.
+    chosen = [test for test in tests if test.__name__ in sys.argv[2:]] or tests
+    for test in chosen:
         browser = Browser()
         started = time.time()
         try:

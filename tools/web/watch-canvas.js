@@ -1,5 +1,5 @@
 // Injected by the browser tests before the page loads: every picture the game presents (SDL 2
-// puts it into the canvas whole) is compared with the pictures the test wants to see, as the
+// puts it whole into the page's 320x240 picture, which the page then scales onto its canvas) is compared with the pictures the test wants to see, as the
 // game's 16-bit pixels, so that a picture shown for a single frame is caught too.
 (() => {
   window.wantedPictures = {};  // name: Uint16Array of 320x240 RGB565 values
@@ -14,7 +14,7 @@
   }
   CanvasRenderingContext2D.prototype.putImageData = function (image, ...rest) {
     put.call(this, image, ...rest);
-    if (this.canvas.id !== 'canvas') return;
+    if (this.canvas.id !== 'picture') return;
     for (const name of Object.keys(window.wantedPictures))
       if (!window.picturesShown[name] && same(image.data, window.wantedPictures[name]))
         window.picturesShown[name] = true;

@@ -56,18 +56,27 @@ void keepBetter(std::optional<int>& best, const std::optional<int>& other) {
     if (other && (!best || *other < *best)) best = other;
 }
 
-// This run's unsaved days counted in, the best of both.
 void countUnsavedDays(const std::string& path, DailyTimes& times) {
     auto unsaved = unsavedDays.find(path);
-    if (unsaved == unsavedDays.end()) return;
-    for (const auto& [day, entry] : unsaved->second.days) {
-        DayBest& kept = times.days[day];
+    if (unsaved != unsavedDays.end()) mergeDailyTimes(times, unsaved->second);
+}
+} // namespace
+
+void mergeDailyTimes(DailyTimes& into, const DailyTimes& other) {
+    for (const auto& [day, entry] : other.days) {
+        DayBest& kept = into.days[day];
         keepBetter(kept.hintFree, entry.hintFree);
         keepBetter(kept.hinted, entry.hinted);
         kept.solvedOnItsDay = kept.solvedOnItsDay || entry.solvedOnItsDay;
     }
 }
-} // namespace
+
+std::string mergeDailyTimesText(const std::string& kept, const std::string& saved) {
+    std::vector<std::string> damaged;
+    DailyTimes times = parseDailyTimes(kept, damaged);
+    mergeDailyTimes(times, parseDailyTimes(saved, damaged));
+    return dailyTimesText(times);
+}
 
 DailyResult recordDailySolve(DailyTimes& times, const DailySolve& solve) {
     int seconds = storableTime(solve.seconds);

@@ -51,6 +51,11 @@ std::string dailyTimesText(const DailyTimes& times);
 // Damaged lines are skipped and described in `damaged` ("line 3: ...").
 DailyTimes parseDailyTimes(const std::string& text, std::vector<std::string>& damaged);
 
+// Two records made one (another browser tab kept days too): each day's best of each kind, and
+// solved on its day when either says so.
+void mergeDailyTimes(DailyTimes& into, const DailyTimes& other);
+std::string mergeDailyTimesText(const std::string& kept, const std::string& saved);
+
 // Loads daily.txt, records the solve and saves it the safe way; when the file cannot be read or
 // saved, this run's days are kept in memory.
 DailyResult keepDailySolve(const std::string& path, const DailySolve& solve);

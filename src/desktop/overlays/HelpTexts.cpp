@@ -61,7 +61,7 @@ std::string controlsFor(const ButtonWords& row, bool gamepad) {
 // What closes the help: the help key itself and the console's Select, B and Start, so that a
 // pad with no keyboard and no Guide button can close it too ("F1, Esc, X or Enter").
 std::string closingControls(bool gamepad) {
-    std::vector<std::string> names = {gamepad ? "Guide" : "F1"};
+    std::vector<std::string> names = {gamepad ? padControlDisplayName(ControllerGuide) : "F1"};
     for (int button : {ButtonSelect, ButtonB, ButtonStart}) {
         std::string name = firstControl(button, gamepad);
         if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())

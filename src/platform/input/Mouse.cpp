@@ -173,13 +173,10 @@ void pointerFrameEnd() {
     if (mouse.shown && platformTicks() - mouse.movedAt >= pointerHideMs) showSystemPointer(false);
 }
 
-void takeFinger(PointerAction action, int x, int y) {
-    PointerEvent pointer;
-    pointer.action = action;
-    pointer.button = action == PointerAction::Move ? PointerButton::None : PointerButton::Left;
-    pointer.finger = true;
-    placeOnPicture(x + mouse.originX, y + mouse.originY, pointer);
+void takePagePointer(PointerEvent pointer) {
+    placeOnPicture(pointer.x + mouse.originX, pointer.y + mouse.originY, pointer);
     mouse.seen = mouse.used = true;
+    if (!pointer.finger) noteMotion();
     pushInput(pointerEvent(pointer));
 }
 

@@ -45,10 +45,25 @@ PAGE_EXPORT void pentacove_release_all() {
     releasePageButtons();
 }
 
-// A finger on the picture: 0 moves, 1 touches, 2 lifts, at (x, y) of the 320x240 picture.
-PAGE_EXPORT void pentacove_touch(int action, int x, int y) {
+// The page's pointer at (x, y) of the 320x240 picture: `action` 0 moves, 1 presses, 2 lets go
+// (`button` 1 left, 2 middle, 3 right), 3 turns the wheel (`button` +1 away, -1 towards);
+// `shift` is Shift held, `finger` a touch rather than a mouse.
+PAGE_EXPORT void pentacove_pointer(int action, int button, int x, int y, int shift, int finger) {
     static const PointerAction actions[] = {PointerAction::Move, PointerAction::Press,
-                                            PointerAction::Release};
-    if (action < 0 || action > 2) return;
-    takeFinger(actions[action], x, y);
+                                            PointerAction::Release, PointerAction::Wheel};
+    static const PointerButton buttons[] = {PointerButton::None, PointerButton::Left,
+                                            PointerButton::Middle, PointerButton::Right};
+    if (action < 0 || action > 3) return;
+    PointerEvent pointer;
+    pointer.action = actions[action];
+    if (action == 1 || action == 2) {
+        if (button < 1 || button > 3) return;
+        pointer.button = buttons[button];
+    }
+    if (action == 3) pointer.wheel = button > 0 ? 1 : -1;
+    pointer.x = x;
+    pointer.y = y;
+    pointer.shift = shift != 0;
+    pointer.finger = finger != 0;
+    takePagePointer(pointer);
 }

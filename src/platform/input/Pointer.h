@@ -22,9 +22,10 @@ void pointerFrameEnd();
 bool pointerUsed();
 // Where the pointer was last, on the picture.
 void lastPointerPlace(int& x, int& y);
-// A finger on the picture, as the page sees it (x, y on the picture): it moves, presses and
-// lets go as the pointer's left button does, with its events marked as a finger's (the room
-// then holds a carried shape above it). The SDL 1.2 layer's own touch would be a mouse.
-void takeFinger(PointerAction action, int x, int y);
+// The page's pointer, a mouse or a finger, as the page sees it on the picture (the page draws
+// the picture inside a larger canvas, where SDL's own places would be off): it goes into the
+// queue as the mouse's events do. A finger's events say so (the room then holds a carried
+// shape above it).
+void takePagePointer(PointerEvent pointer);
 // Forgets the pointer (between tests).
 void resetPointer();

@@ -16,7 +16,8 @@ void takeScriptedInput() {
     int frame = presentedFrames();
     while (scriptNext < script.size() && script[scriptNext].frame <= frame) {
         const ScriptedPress& press = script[scriptNext++];
-        // The desktop keys (hint, help, undo, the title keys) are presses only: they hold nothing.
+        // The desktop keys (hint, help, undo, the title keys) are presses only: they hold
+        // nothing.
         if (isDesktopKey(press.button)) {
             if (press.down) pushInput(buttonEvent(press.button, true));
             continue;

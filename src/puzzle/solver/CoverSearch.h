@@ -41,12 +41,11 @@ template <int Words> class CoverSearch : public CoverRunner {
         // long one, filling the lowest cell across its narrow side constrains more.
         bySymmetry_ = cutSymmetry;
         bool pinAll = mode_ == CoverMode::CountAll && problem_.width == problem_.height;
-        pinned_ = cutSymmetry || pinAll ? choosePinnedType() : -1;
+        pinned_ = cutSymmetry || pinAll ? choosePinnedType(pinnedClasses_) : -1;
         if (pinned_ < 0 && cutSymmetry)
             for (int g = 1; g < int(problem_.symmetryBits.size()); ++g)
                 checkedSymmetries_.push_back(g);
         if (pinned_ >= 0) {
-            pinnedClasses_ = placementClasses(pinned_);
             remaining_[pinned_] = 0;
             if (deadEnds_) shapesLeft_ -= formCode_[pinned_];
         }
@@ -59,6 +58,15 @@ template <int Words> class CoverSearch : public CoverRunner {
     }
 
     bool step(uint64_t nodes) override {
+        // A count by the lowest cell run to its end at once, as most are: the same nodes in the
+        // same order, by plain recursion instead of frames kept to stop at.
+        if (counting_ && !tightest_ && !nodeBudget_ && frames_.empty() && rootsStarted_ == 0 &&
+            nodes >= UINT64_MAX - result_.nodes) {
+            Board root;
+            while (nextRoot(root))
+                countFrom(root);
+            return true;
+        }
         uint64_t until = result_.nodes + std::min(nodes, UINT64_MAX - result_.nodes);
         while (!stop_) {
             if (frames_.empty() && !startNextRoot()) break;
@@ -99,22 +107,57 @@ template <int Words> class CoverSearch : public CoverRunner {
 
     // The next root: the whole region, or with a pinned piece one root per class of its places.
     bool startNextRoot() {
+        Board root;
+        if (!nextRoot(root)) return false;
+        enter(root, false);
+        return true;
+    }
+
+    bool nextRoot(Board& root) {
         if (pinned_ < 0) {
-            if (rootsStarted_++ > 0) return false;
-            enter(pockets_.blocked(), false);
-            return true;
+            root = pockets_.blocked();
+            return rootsStarted_++ == 0;
         }
         while (rootsStarted_ < pinnedClasses_.size()) {
             const auto& [mask, fixing] = pinnedClasses_[rootsStarted_++];
             checkedSymmetries_ = fixing;
             stack_.assign(1, Move{pinned_, mask});
-            Board filled = pockets_.blocked() | mask;
-            if (counting_) pockets_.layOutBodies(filled);
-            if (pockets_.deadAround(filled, mask)) continue;
-            enter(filled, false);
-            return true;
+            root = pockets_.blocked() | mask;
+            if (counting_) pockets_.layOutBodies(root);
+            if (!pockets_.deadAround(root, mask)) return true;
         }
         return false;
+    }
+
+    // A node of a count by the lowest cell and everything below it, as enter, advance and leave
+    // go through it; true when a covering lies below.
+    bool countFrom(const Board& filled) {
+        ++result_.nodes;
+        Board empty = pockets_.all().andNot(filled);
+        if (!empty.any()) {
+            recordSolution();
+            return true;
+        }
+        int bit = empty.lowest();
+        bool found = false;
+        for (uint64_t types = pockets_.typesLeft(); types; types &= types - 1) {
+            int t = __builtin_ctzll(types);
+            auto run = pockets_.lowestRun(bit, t);
+            for (const Board* at = run.from; at != run.to; ++at) {
+                if (at->intersects(filled)) continue;
+                Board next = filled | *at;
+                if (!livesOn(next, *at, t)) continue;
+                pockets_.take(t);
+                if (deadEnds_) shapesLeft_ -= formCode_[t];
+                cellsLeft_ -= problem_.types[t].size;
+                stack_.push_back(Move{t, *at});
+                found |= countFrom(next);
+                undoMove();
+            }
+        }
+        if (!found && deadEnds_ && cellsLeft_ >= tableCells_)
+            deadEnds_->noteDead(empty.words.data(), Words, shapesLeft_);
+        return found;
     }
 
     // A node: a covering when no cell is left, else a frame for the cell to fill next.
@@ -363,16 +406,24 @@ template <int Words> class CoverSearch : public CoverRunner {
         return classes;
     }
 
-    // A type with one piece can be pinned to one placement per class; the fewer classes the better.
-    int choosePinnedType() const {
-        int best = -1;
-        size_t bestClasses = 0;
+    // A type with one piece can be pinned to one placement per class; the fewer classes the
+    // better. Its classes are left in `best`. A class holds at most one placement a symmetry,
+    // so a type with too many placements for fewer classes is passed over unsorted.
+    int choosePinnedType(std::vector<std::pair<Board, std::vector<int>>>& best) const {
+        int pinned = -1;
+        size_t symmetries = bySymmetry_ ? problem_.symmetryBits.size() : 1;
         for (int t = 0; t < int(problem_.types.size()); ++t) {
             if (problem_.types[t].pieces.size() != 1) continue;
-            size_t classes = placementClasses(t).size();
-            if (best < 0 || classes < bestClasses) best = t, bestClasses = classes;
+            if (pinned >= 0) {
+                size_t places = 0;
+                for (const Board& mask : pockets_.everyPlaceOf(t))
+                    places += !mask.intersects(pockets_.blocked());
+                if ((places + symmetries - 1) / symmetries >= best.size()) continue;
+            }
+            auto classes = placementClasses(t);
+            if (pinned < 0 || classes.size() < best.size()) pinned = t, best.swap(classes);
         }
-        return best;
+        return pinned;
     }
 
     const CoverProblem& problem_;

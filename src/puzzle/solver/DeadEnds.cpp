@@ -2,6 +2,7 @@
 #include "puzzle/solver/DeadEnds.h"
 
 #include <algorithm>
+#include <new>
 
 CoverLayout naturalLayout(const Shape& region) {
     CoverLayout layout;
@@ -24,8 +25,19 @@ CoverLayout naturalLayout(const Shape& region) {
 DeadEnds::DeadEnds(const CoverLayout& layout, int slotBits, int mostSlotBits)
     : layout_(layout),
       words_(std::min(std::max((layout.width * layout.height + 63) / 64, 1), maxWords)),
-      mask_((size_t(1) << slotBits) - 1), slots_((size_t(1) << slotBits) * (words_ + 1), 0),
-      mostSlots_(size_t(1) << std::max(slotBits, mostSlotBits)) {}
+      mask_((size_t(1) << slotBits) - 1),
+      mostSlots_(size_t(1) << std::max(slotBits, mostSlotBits)) {
+    allocateSlots(mask_ + 1);
+}
+
+void DeadEnds::allocateSlots(size_t slots) {
+    std::unique_ptr<uint64_t[], FreeSlots> room(
+        static_cast<uint64_t*>(std::calloc(slots * (words_ + 1), sizeof(uint64_t))));
+    if (!room) throw std::bad_alloc();
+    if (slots_) std::copy(slots_.get(), slots_.get() + (mask_ + 1) * (words_ + 1), room.get());
+    slots_ = std::move(room);
+    roomFor_ = slots;
+}
 
 int DeadEnds::formIndex(const Shape& canonical) {
     auto at = std::find(forms_.begin(), forms_.end(), canonical);
@@ -43,16 +55,19 @@ void DeadEnds::noteDead(const uint64_t* empty, int words, uint64_t shapesLeft) {
 }
 
 // Each entry moves to the slot its hash gives in the larger table: slot i goes to i or to i plus
-// the old count, so no two entries meet.
+// the old count, which is still empty, so the table grows in place and no two entries meet.
 void DeadEnds::doubleSlots() {
-    std::vector<uint64_t> old((mask_ + 1) * 2 * (words_ + 1), 0);
-    old.swap(slots_);
+    size_t oldSlots = mask_ + 1;
+    if (roomFor_ < oldSlots * 2) allocateSlots(mostSlots_);
     mask_ = mask_ * 2 + 1;
     noted_ = 0;
-    for (size_t at = 0; at < old.size(); at += words_ + 1) {
-        const uint64_t* entry = old.data() + at;
+    for (size_t slot = 0; slot < oldSlots; ++slot) {
+        uint64_t* entry = slotAt(slot);
         if (std::all_of(entry + 1, entry + 1 + words_, [](uint64_t word) { return word == 0; }))
             continue;
-        std::copy(entry, entry + 1 + words_, slotAt(slotOf(entry + 1, words_, entry[0])));
+        size_t to = slotOf(entry + 1, words_, entry[0]);
+        if (to == slot) continue;
+        std::copy(entry, entry + 1 + words_, slotAt(to));
+        std::fill(entry, entry + 1 + words_, 0);
     }
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "puzzle/solver/Polyomino.h"
@@ -66,15 +68,23 @@ class DeadEnds {
         hash ^= hash >> 29;
         return size_t(hash) & mask_;
     }
-    const uint64_t* slotAt(size_t slot) const { return slots_.data() + slot * (words_ + 1); }
-    uint64_t* slotAt(size_t slot) { return slots_.data() + slot * (words_ + 1); }
+    const uint64_t* slotAt(size_t slot) const { return slots_.get() + slot * (words_ + 1); }
+    uint64_t* slotAt(size_t slot) { return slots_.get() + slot * (words_ + 1); }
     void doubleSlots();
+    void allocateSlots(size_t slots); // keeps the slots in use
+
+    struct FreeSlots {
+        void operator()(uint64_t* slots) const { std::free(slots); }
+    };
 
     CoverLayout layout_;
     std::vector<Shape> forms_;
     int words_;
     size_t mask_;
-    std::vector<uint64_t> slots_;
+    // The first slots, then room for the most at the first doubling, zeroed by the system as
+    // its pages are first touched: the table then grows in place, never copied again.
+    std::unique_ptr<uint64_t[], FreeSlots> slots_;
+    size_t roomFor_; // slots allocated
     size_t mostSlots_;
     size_t noted_ = 0; // since the last doubling
 };

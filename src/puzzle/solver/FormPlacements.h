@@ -50,6 +50,7 @@ template <int Words> struct FormPlacements {
     void layOut(const CoverProblem& problem, const std::vector<Shape>& orientations,
                 const Board& blocked, bool byEveryCell) {
         std::vector<Board> placed;
+        placed.reserve(orientations.size() * size_t(problem.bitCount));
         for (const Shape& shape : orientations)
             listPlaces(problem, shape, blocked, placed);
         lowest.build(problem.bitCount, placed,
@@ -75,12 +76,16 @@ template <int Words> struct FormPlacements {
         }
         int maxX = problem.minX + problem.width - 1 - extentX;
         int maxY = problem.minY + problem.height - 1 - extentY;
+        uint64_t atCorner = 0; // on one word, every place is the shape at the corner, shifted
+        for (int offset : offsets)
+            atCorner |= Words == 1 ? uint64_t(1) << offset : 0;
         for (int y = problem.minY; y <= maxY; ++y)
             for (int x = problem.minX; x <= maxX; ++x) {
                 int corner = problem.bitOf(Cell{x, y});
                 Board mask;
+                if (Words == 1) mask.words[0] = atCorner << corner;
                 for (int offset : offsets)
-                    mask.set(corner + offset);
+                    if (Words > 1) mask.set(corner + offset);
                 if (!mask.intersects(blocked)) placed.push_back(mask);
             }
     }

@@ -87,9 +87,13 @@ template <int Words> class PocketCheck {
     // to 64 types; false with more.
     bool layOutByLowest(bool byEveryCell) {
         if (types_ > 64) return false;
+        // Placements that wall off a dead corner are dropped, except in a box three cells
+        // across or fewer, where the search sees the cell such a placement leaves for less
+        // than it costs to look for them (the 3x20: 7% of its time, no fewer nodes).
+        bool dropWalls = !byEveryCell && problem_.stride > 3;
         lowest_.layOut(problem_.bitCount, types_, [&](int bit, int t, auto add) {
             for (const Board& mask : placementsAt(bit, t))
-                if (!mask.intersects(blocked_)) add(mask);
+                if (!mask.intersects(blocked_) && !(dropWalls && walledOff(mask))) add(mask);
         });
         if (byEveryCell) {
             covers_.layOutCovers(lowest_, problem_.bitCount, types_);
@@ -102,19 +106,24 @@ template <int Words> class PocketCheck {
     }
     // The cells no piece of the search covers yet at its start (the region's, less `fixed`)
     // from each bit on, where they hang together and are too many to be a pocket: cells a
-    // search that fills the lowest cell leaves empty above every piece it placed.
+    // search that fills the lowest cell leaves empty above every piece it placed. Their parts
+    // are joined cell by cell from the top.
     void layOutBodies(const Board& fixed) {
         fixed_ = fixed;
         bodies_.assign(problem_.bitCount + 1, Board{});
+        part_.resize(problem_.bitCount);
         Board above;
-        int cells = 0;
+        int cells = 0, parts = 0;
         for (int bit = problem_.bitCount - 1; bit >= 0; --bit) {
-            if (!fixed.test(bit)) above.set(bit), ++cells;
-            if (cells <= largestPocket) continue;
-            Board body = above.lowestOnly();
-            while (!grow(body, above, Board{})) {
+            if (!fixed.test(bit)) {
+                above.set(bit), ++cells, ++parts;
+                part_[bit] = bit;
+                if ((bit + 1) % problem_.stride != 0 && above.test(bit + 1))
+                    parts -= joinParts(bit, bit + 1);
+                if (bit + problem_.stride < problem_.bitCount && above.test(bit + problem_.stride))
+                    parts -= joinParts(bit, bit + problem_.stride);
             }
-            if (body == above) bodies_[bit] = above;
+            if (cells > largestPocket && parts == 1) bodies_[bit] = above;
         }
     }
     // The placements of a type whose lowest bit is `bit`, none on blocked cells (laid out by
@@ -206,6 +215,9 @@ template <int Words> class PocketCheck {
     bool deadAround(const Board& filled, const Board& placed) const {
         Board empty = all_.andNot(filled);
         Board seeds = neighbours(placed) & empty;
+        // A cell the piece leaves with no empty neighbour, found for all of them at once: the
+        // commonest dead end, and the cheapest to see.
+        if (neverFilled_[1] && seeds.andNot(neighbours(empty)).any()) return true;
         // Filling the lowest cell leaves the cells above every piece empty: a pocket that
         // reaches them is part of that large one.
         Board body;
@@ -245,6 +257,10 @@ template <int Words> class PocketCheck {
     // Shapes are looked at only when the best cell has more fits than this: below it, counting
     // every shape's places costs more than a better choice saves.
     static constexpr int cellGoodEnough = 5;
+    // Rounds a corner walled off by one placement is grown for as the placements are laid out:
+    // corners of a few cells are the ones that occur, larger ones cost more to find than they
+    // save (4 rounds: 6x10 200,812 nodes; 2: 201,206; 1: 202,710; none: 204,158).
+    static constexpr int cornerRounds = 2;
 
     // The empty cells with the fewest empty neighbours (counted on bit planes).
     Board leastFreeCells(const Board& empty) const {
@@ -259,6 +275,38 @@ template <int Words> class PocketCheck {
             if (fewer.any()) return fewer;
         }
         return empty;
+    }
+
+    // Joins the parts of two cells of the bodies; 1 when they were apart.
+    int joinParts(int a, int b) {
+        a = partOf(a), b = partOf(b);
+        if (a == b) return 0;
+        part_[a] = b;
+        return 1;
+    }
+    int partOf(int bit) {
+        while (part_[bit] != bit)
+            bit = part_[bit] = part_[part_[bit]];
+        return bit;
+    }
+
+    // The placement walls off, with the region's edges, a small pocket (a corner) whose size
+    // no set of all the shapes adds up to: no covering holds it, whatever else lies where.
+    bool walledOff(const Board& mask) const {
+        Board empty = all_.andNot(blocked_ | mask);
+        Board seeds = neighbours(mask) & empty;
+        while (seeds.any()) {
+            Board pocket = seeds.lowestOnly();
+            bool whole = false;
+            for (int round = 0; round < cornerRounds && !whole; ++round) {
+                Board grown = pocket | (neighbours(pocket) & empty);
+                whole = grown == pocket;
+                pocket = grown;
+            }
+            if (whole && neverFilled_[pocket.count()]) return true;
+            seeds = seeds.andNot(pocket);
+        }
+        return false;
     }
 
     // Placements covering the cell that fit, counted up to `enough`.
@@ -380,6 +428,7 @@ template <int Words> class PocketCheck {
     mutable std::vector<Move> scratch_; // tightestCell's list for the cell it looks at
     Board fixed_;                       // covered at the search's start
     std::vector<Board> bodies_;         // by bit: the cells left from there on, or none
+    std::vector<int> part_;             // layOutBodies' parts: each cell's link to its part
     // A type's lists read straight from their arrays: the search looks them up at every node.
     struct ListView {
         const uint32_t* start = nullptr;

@@ -2,6 +2,7 @@
 #include "puzzle/solver/Polyomino.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -34,13 +35,22 @@ struct KnownShape {
     Shape canonical;
 };
 
+// Each image is turned and normalized in one buffer, and kept only when it is new: a search's
+// start asks for every shape's orientations, and a short count pays for them in its time.
 std::vector<Shape> findOrientations(const Shape& normal) {
     std::vector<Shape> orientations;
+    orientations.reserve(8);
+    Shape turned(normal.size());
     for (int symmetry = 0; symmetry < 8; ++symmetry) {
-        Shape turned;
-        for (const Cell& cell : normal)
-            turned.push_back(transformCell(cell, symmetry));
-        turned = normalizeShape(turned);
+        int minX = INT_MAX, minY = INT_MAX;
+        for (size_t i = 0; i < normal.size(); ++i) {
+            turned[i] = transformCell(normal[i], symmetry);
+            minX = std::min(minX, turned[i].x);
+            minY = std::min(minY, turned[i].y);
+        }
+        for (Cell& cell : turned)
+            cell = Cell{cell.x - minX, cell.y - minY};
+        std::sort(turned.begin(), turned.end());
         if (std::find(orientations.begin(), orientations.end(), turned) == orientations.end())
             orientations.push_back(turned);
     }

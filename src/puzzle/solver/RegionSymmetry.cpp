@@ -24,14 +24,22 @@ Shape normalizedImage(const Shape& region, int symmetry) {
 
 std::vector<std::vector<int>> regionSymmetries(const Shape& region) {
     Shape base = normalizedImage(region, 0);
+    // Each cell of the region's box: the index of its first region cell there, or -1.
+    int width = 0, height = 0;
+    for (const Cell& cell : base)
+        width = std::max(width, cell.x + 1), height = std::max(height, cell.y + 1);
+    std::vector<int> indexAt(size_t(width) * height, -1);
+    for (int i = int(base.size()) - 1; i >= 0; --i)
+        indexAt[size_t(base[i].y) * width + base[i].x] = i;
     std::vector<std::vector<int>> symmetries;
     for (int symmetry = 0; symmetry < 8; ++symmetry) {
         Shape image = normalizedImage(region, symmetry);
         std::vector<int> map;
         for (const Cell& cell : image) {
-            auto at = std::find(base.begin(), base.end(), cell);
-            if (at == base.end()) break;
-            map.push_back(int(at - base.begin()));
+            int at =
+                cell.x < width && cell.y < height ? indexAt[size_t(cell.y) * width + cell.x] : -1;
+            if (at < 0) break;
+            map.push_back(at);
         }
         if (map.size() != region.size()) continue;
         if (std::find(symmetries.begin(), symmetries.end(), map) == symmetries.end())

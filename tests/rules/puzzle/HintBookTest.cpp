@@ -1,5 +1,6 @@
 // Hint books: what the content build writes reads back as the same coverings; a book of
-// another room or with a line that is no covering is refused; the book has a covering with
+// another room or whose tables do not fit it is refused, and a covering in it that is none is
+// never used; only a regular file of a book's size is read; the book has a covering with
 // shapes at given places exactly when the solver finds one.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -101,7 +102,7 @@ TEST(HintBook, ReadsBackTheCoveringsItWasWrittenWith) {
                                .solutions);
     EXPECT_GT(fits.symmetries(), 1);
     std::string error;
-    auto read = parseHintBook(hintBookText(fits, start, bookRoom), start, bookRoom, error);
+    auto read = parseHintBook(hintBookBytes(fits, start, bookRoom), start, bookRoom, error);
     ASSERT_TRUE(read) << error;
     ASSERT_EQ(read->size(), fits.size());
     for (size_t i = 0; i < fits.size(); ++i)
@@ -109,46 +110,126 @@ TEST(HintBook, ReadsBackTheCoveringsItWasWrittenWith) {
     EXPECT_EQ(read->placeCount(), fits.placeCount());
 }
 
-TEST(HintBook, ABookOfAnotherRoomOrWithALineThatIsNoCoveringIsRefused) {
+// Where the parts of a book are: its tables after the first line and the digest; in them the
+// counts, the shapes, the places (16 bytes each) and the columns.
+constexpr size_t tablesAt = 30, placesAt = tablesAt + 24;
+
+uint32_t load32(const std::string& bytes, size_t at) {
+    return uint32_t(uint8_t(bytes[at])) | uint32_t(uint8_t(bytes[at + 1])) << 8 |
+           uint32_t(uint8_t(bytes[at + 2])) << 16 | uint32_t(uint8_t(bytes[at + 3])) << 24;
+}
+
+std::string put32(std::string bytes, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i, value >>= 8)
+        bytes[at + i] = char(value & 255);
+    return bytes;
+}
+
+size_t columnsAt(const std::string& book) {
+    return placesAt + 16 * size_t(load32(book, tablesAt + 4));
+}
+
+TEST(HintBook, ABookOfAnotherRoomOrWhosePlacesDoNotFitItIsRefused) {
     BoardCells start;
     readRoomLevel(bookRoom, start);
-    const std::string good = hintBookText(findRoomFits(start, bookRoom), start, bookRoom);
-    size_t second = good.find('\n') + 1, third = good.find('\n', second) + 1;
+    const std::string good = hintBookBytes(findRoomFits(start, bookRoom), start, bookRoom);
     struct Damage {
         const char* name;
         std::function<std::string(std::string)> change;
-        const char* error;
+        const char* error; // what it begins with
     };
     const std::vector<Damage> damages = {
         {"empty", [](std::string) { return std::string(); }, "not the hint book of this room"},
-        {"another room's digest",
-         [](std::string t) { return t.replace(22, 1, t[22] == '0' ? "1" : "0"); },
+        {"the text book of before",
+         [](std::string) { return std::string("pentacove hint book 3 0123456789abcdef\n"); },
          "not the hint book of this room"},
-        {"a line a cell short, the next a cell long",
-         [&](std::string t) { return t.insert(third, 1, t[third]).erase(third - 2, 1); },
-         "line 2 is not a covering of the room"},
-        {"a letter of no shape", [&](std::string t) { return t.replace(second, 1, "z"); },
-         "line 2 is not a covering of the room"},
-        {"two shapes trade a cell",
-         [&](std::string t) {
-             size_t other = t.find_first_not_of(t[second], second);
-             std::swap(t[second], t[other]);
-             return t;
+        {"another room's digest",
+         [](std::string b) { return b.replace(22, 1, 1, char(b[22] ^ 1)); },
+         "not the hint book of this room"},
+        {"cut before its tables", [](std::string b) { return b.substr(0, tablesAt + 10); },
+         "it ends before its tables"},
+        {"a byte short", [](std::string b) { return b.substr(0, b.size() - 1); },
+         "its size is not what its"},
+        {"a byte more", [](std::string b) { return b + '\0'; }, "its size is not what its"},
+        {"more coverings than its columns hold",
+         [](std::string b) { return put32(b, tablesAt, load32(b, tablesAt) + 1); },
+         "its size is not what its"},
+        {"more coverings than a book holds",
+         [](std::string b) { return put32(b, tablesAt, 9999999); }, "it counts 9999999 coverings"},
+        {"another shape",
+         [](std::string b) { return b.replace(tablesAt + 9, 1, 1, char(b[tablesAt + 9] + 1)); },
+         "its shapes are not the room's"},
+        {"two places out of order",
+         [](std::string b) {
+             std::string first = b.substr(placesAt, 16);
+             return b.replace(placesAt, 16, b.substr(placesAt + 16, 16))
+                 .replace(placesAt + 16, 16, first);
          },
-         "line 2 is not a covering of the room"},
-        {"cut after a covering", [&](std::string t) { return t.substr(0, third); },
-         "line 3: the book does not end as written"},
-        {"a line after its end", [](std::string t) { return t + "abc\n"; }, nullptr},
-        {"another count at its end",
-         [](std::string t) { return t.replace(t.rfind("end ") + 4, 1, "9"); }, nullptr},
+         "place 1 is out of order or of no shape"},
+        {"a place of no shape",
+         [](std::string b) { return b.replace(placesAt + 12, 1, 1, '\x40'); },
+         "place 0 is out of order or of no shape"},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
         std::string error;
         auto read = parseHintBook(damage.change(good), start, bookRoom, error);
         EXPECT_FALSE(read);
-        if (damage.error) {
-            EXPECT_EQ(error, damage.error);
+        EXPECT_EQ(error.rfind(damage.error, 0), 0u) << error;
+    }
+}
+
+// A covering that is none is never given as an answer, though the book reads: each covering,
+// and each place it uses, is proven before it is used. Covering 0 is damaged: its first shape
+// on another covering's place (so that it overlaps one of its own), or that shape's place
+// moved a cell (no longer of the shape's form).
+TEST(HintBook, ACoveringThatIsNoneIsNeverUsed) {
+    BoardCells start;
+    readRoomLevel(bookRoom, start);
+    RoomFits fits = findRoomFits(start, bookRoom);
+    const std::string good = hintBookBytes(fits, start, bookRoom);
+    const size_t column = columnsAt(good);
+    size_t other = 1;
+    while (other < fits.size() && good[column + other] == good[column])
+        ++other;
+    ASSERT_LT(other, fits.size());
+    // The entry of covering 0's first place: the places of slot 0 in the table's order.
+    size_t entry = 0;
+    for (int seen = -1; seen < uint8_t(good[column]); ++entry)
+        if (good[placesAt + 16 * entry + 12] == 0) ++seen;
+    --entry;
+    const struct {
+        const char* name;
+        std::function<std::string(std::string)> change;
+    } damages[] = {
+        {"on another covering's place",
+         [&](std::string b) { return b.replace(column, 1, 1, good[column + other]); }},
+        {"its place a cell moved",
+         [&](std::string b) {
+             size_t at = placesAt + 16 * entry;
+             return b.replace(at, 1, 1, char(b[at] + 1));
+         }},
+    };
+    Shape area = areaOf(start, bookRoom);
+    std::sort(area.begin(), area.end());
+    auto exact = [&](const RoomCovering& covering) {
+        std::optional<Shape> rest = areaLess(area, covering.pieces);
+        return rest && rest->empty();
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        std::string error;
+        auto read = parseHintBook(damage.change(good), start, bookRoom, error);
+        ASSERT_TRUE(read) << error;
+        ASSERT_FALSE(exact(read->covering(0)));
+        std::optional<RoomCovering> first = read->coveringWith({});
+        ASSERT_TRUE(first);
+        EXPECT_TRUE(exact(*first));
+        for (const Shape& place : fits.covering(0).pieces) {
+            std::optional<RoomCovering> found = read->coveringWith({place});
+            if (found) {
+                EXPECT_TRUE(exact(*found));
+            }
         }
     }
 }
@@ -229,13 +310,13 @@ TEST(HintBook, TheDigestCoversTheAreaAndItsSymmetries) {
 }
 
 // A book is outside input: read only as a regular file (a FIFO or a device in its place
-// neither blocks nor fills memory) no larger than a book of the room can be, and its end
-// line's count checked against its size before a line is read. Each is refused with why.
+// neither blocks nor fills memory) no larger than a book of the room can be, and its counts
+// checked against its size before its tables are used. Each is refused with why.
 TEST(HintBook, OnlyARegularFileOfABooksSizeIsRead) {
     namespace fs = std::filesystem;
     BoardCells start;
     readRoomLevel(bookRoom, start);
-    const std::string good = hintBookText(findRoomFits(start, bookRoom), start, bookRoom);
+    const std::string good = hintBookBytes(findRoomFits(start, bookRoom), start, bookRoom);
     char pattern[] = "/tmp/pentacove-books-XXXXXX";
     const fs::path dir = mkdtemp(pattern);
     std::ofstream(dir / "good") << good;
@@ -245,14 +326,9 @@ TEST(HintBook, OnlyARegularFileOfABooksSizeIsRead) {
     // Past the bound by its size alone (a sparse file: nothing is written).
     std::ofstream(dir / "huge") << good;
     fs::resize_file(dir / "huge", 64u << 20);
-    // Lines enough for its count, the count more than a book holds.
-    std::string last = good.substr(good.rfind("end "));
-    std::string many = good;
-    many.replace(many.rfind("end "), last.size(), "end 9999999\n");
-    std::ofstream(dir / "many") << many;
-    std::string longer = good;
-    longer.insert(longer.find('\n') + 1, good.substr(good.find('\n') + 1, 40));
-    std::ofstream(dir / "longer") << longer;
+    // Its counts more than a book holds, or than its size.
+    std::ofstream(dir / "many") << put32(good, tablesAt, 9999999);
+    std::ofstream(dir / "longer") << good + std::string(40, 'a');
     const struct {
         const char* name;
         const char* error; // nullptr: read
@@ -263,7 +339,7 @@ TEST(HintBook, OnlyARegularFileOfABooksSizeIsRead) {
         {"zero", "missing, or not a regular file"},
         {"missing", "missing, or not a regular file"},
         {"huge", "larger than a book of this room can be"},
-        {"many", "its end line counts 9999999 coverings, more than a book holds"},
+        {"many", "it counts 9999999 coverings"},
         {"longer", "its size is not what its"},
     };
     for (auto c : cases) {

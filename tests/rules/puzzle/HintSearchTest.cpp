@@ -436,7 +436,7 @@ TEST(HintQuestion, ABookWithNoCoveringAnswersAsTheSearchDoes) {
     ASSERT_EQ(none.size(), 0u);
     std::string error;
     std::shared_ptr<const RoomFits> book =
-        parseHintBook(hintBookText(none, start, room), start, room, error);
+        parseHintBook(hintBookBytes(none, start, room), start, room, error);
     ASSERT_TRUE(book) << error;
     for (int putDown : {0, 2}) {
         SCOPED_TRACE("shape put down first: " + std::to_string(putDown));

@@ -1,0 +1,42 @@
+// What the browser page asks of the game between its frames: what the desktop saves at quit,
+// saved when the page is hidden or closed (a tab that closes never quits), and two copies of
+// a player's file made one when another tab saved it too (best times, the day's record, the
+// furthest room); and what the game tells the page. Nothing of it on the desktop.
+#include "app/PageHooks.h"
+
+#ifndef __EMSCRIPTEN__
+void tellPageDailyResult(const char*) {}
+#else
+#include <emscripten.h>
+
+#include <string>
+
+#include "app/Settings.h"
+#include "desktop/files/PlayerFileMerge.h"
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void pentacoveSaveOnLeaving() {
+    if (settingsLoaded()) saveSettings();
+}
+
+// Whether the page merges two copies of this player file rather than keep the latest.
+EMSCRIPTEN_KEEPALIVE int pentacoveFileMerges(const char* path) {
+    return playerFileMerges(path) ? 1 : 0;
+}
+
+// The page's two texts of one player file merged; the answer lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* pentacoveMergePlayerFile(const char* path, const char* kept,
+                                                          const char* saved) {
+    static std::string merged;
+    merged = mergePlayerFile(path, kept, saved);
+    return merged.c_str();
+}
+}
+void tellPageDailyResult(const char* line) {
+    EM_ASM(
+        {
+            if (Module.dailyResult) Module.dailyResult(UTF8ToString($0));
+        },
+        line);
+}
+#endif
