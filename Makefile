@@ -89,11 +89,13 @@ web:
 	BUILD=$(BUILD) JOBS=$(JOBS) bash tools/web/build-game.sh
 
 # dist/web played in a headless Chromium against the desktop game (tools/web/test-web.py): its
-# standard output on the same road, and the screenshots its end-to-end replays take.
+# standard output on the same road, and the screenshots its end-to-end replays take; then by
+# finger and by mouse alone at several pixel ratios (tools/web/test-touch.py).
 test-web: web
 	cmake --build $(BUILD) --target pentacove test_e2e -j $(JOBS)
 	cd $(BUILD) && ctest -R '^e2e$$' --output-on-failure
 	/usr/bin/python3 tools/web/test-web.py $(BUILD)-web/test-web
+	/usr/bin/python3 tools/web/test-touch.py $(BUILD)-web/test-touch
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-web dist

@@ -34,6 +34,7 @@ constexpr PointerArea wholePicture = {0, 0, 320, 240};
 struct PointerPlace {
     int x, y;
     int column, row;
+    bool finger; // a touch rather than a mouse
 };
 
 // What a row says: the words of the pointer ("right click") and the button whose row it acts
@@ -74,7 +75,7 @@ void takePointer(const ButtonRow<Screen> (&buttons)[B], const PointerRow<Screen>
         if (!row) continue;
         const PointerArea& area = row->area;
         PointerPlace place{event.x, event.y, (event.x - area.x) / area.cellWidth,
-                           (event.y - area.y) / area.cellHeight};
+                           (event.y - area.y) / area.cellHeight, event.finger};
         bool press = row->handler ? row->handler(screen, place) : true;
         if (press && row->says.actsAs != noButton) pressButton(buttons, screen, row->says.actsAs);
     }

@@ -2,6 +2,9 @@
 #include "puzzle/PointerHand.h"
 
 namespace {
+// Rows between a finger and the lowest block of the shape it carries.
+constexpr int fingerGap = 2;
+
 int clampTo(int value, int limit) {
     return value < 0 ? 0 : value >= limit ? limit - 1 : value;
 }
@@ -38,11 +41,18 @@ GridCell gridCellAt(int x, int y) {
             clampTo((y - gridTop) / cellSize, boardRows)};
 }
 
-void PointerHand::point(PuzzleState state, int x, int y) {
+void PointerHand::point(PuzzleState state, int x, int y, bool finger) {
     GridCell cell = gridCellAt(x, y);
     if (pressing && (cell.column != pressCell.column || cell.row != pressCell.row)) dragged = true;
     if (state.shapeHeld) {
-        carryTo(state.board, cell.column - grip.column, cell.row - grip.row);
+        int top = cell.row - grip.row;
+        if (finger) {
+            // The row under the finger, beyond the grid too: from the strip under the grid
+            // (or below the picture) the shape still reaches the lowest row.
+            int row = (y - gridTop) / cellSize;
+            top = row - fingerGap - (heldShapeBox(state.board).height() - 1);
+        }
+        carryTo(state.board, cell.column - grip.column, top);
         return;
     }
     if (!insideGrid(x, y) || state.hand.hidden) return;

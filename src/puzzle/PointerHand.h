@@ -12,8 +12,9 @@ class PointerHand {
   public:
     // The pointer over a cell: the carried shape follows it (one cell at a time, as the stick
     // moves it, stopped by the grid's edge); without one, the hand goes there (only from
-    // inside the grid).
-    void point(PuzzleState state, int x, int y);
+    // inside the grid). A finger holds the shape with its lowest block two cells above it, so
+    // that the finger hides none of it.
+    void point(PuzzleState state, int x, int y, bool finger = false);
     // A press of the left button on the grid; it acts as A next (pick up or put down).
     void press(PuzzleState state);
     // After A: the shape just picked up is gripped by the hand's cell.

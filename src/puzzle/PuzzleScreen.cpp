@@ -147,7 +147,7 @@ const PointerRow<Room> puzzlePointer[] = {
      wholePicture,
      {"point", ButtonUp},
      [](Room& room, PointerPlace place) {
-         room.pointer.point(roomState(), place.x, place.y);
+         room.pointer.point(roomState(), place.x, place.y, place.finger);
          return false;
      }},
     {PointerUse::Click,

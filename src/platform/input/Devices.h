@@ -15,6 +15,7 @@ struct PadDevices {
     int axisX = 0, axisY = 0, axisVolume = 0;
     bool triggerDown[2] = {};
     bool scriptedHeld[padButtonCount] = {};
+    bool pageHeld[padButtonCount] = {}; // the page's on-screen controls
     bool gamepadInputLast = false;
 };
 extern PadDevices devices;

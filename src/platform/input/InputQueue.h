@@ -23,6 +23,7 @@ struct PointerEvent {
     int x = 0, y = 0;                           // on the picture, clamped to it
     int wheel = 0;                              // Wheel: +1 away from the player, -1 towards
     bool shift = false;                         // Shift held at the press or the turn
+    bool finger = false;                        // a touch (the page says so), not a mouse
 };
 
 // Where a Key event came from.

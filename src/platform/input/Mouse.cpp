@@ -1,6 +1,8 @@
-// The mouse of the desktop (and the finger of the browser, which arrives as its left
-// button): motion, buttons and the wheel into the input queue, on the game's picture.
+// The mouse: motion, buttons and the wheel into the input queue, on the game's picture, and
+// the page's finger beside it.
 #include <SDL/SDL.h>
+
+#include <initializer_list>
 
 #include "platform/Clock.h"
 #include "platform/input/Devices.h"
@@ -108,11 +110,35 @@ bool takeMouseEvent(const SDL_Event& event) {
     }
 }
 
+namespace {
+// The pointer the game shows: an arrow of its own, black with a white inside (the SDL 1.2
+// layer's own default would be made on asking for it and never freed).
+constexpr const char* arrowRows[16] = {
+    "X               ", "XX              ", "X.X             ", "X..X            ",
+    "X...X           ", "X....X          ", "X.....X         ", "X......X        ",
+    "X.......X       ", "X........X      ", "X.....XXXXX     ", "X..X..X         ",
+    "X.X X..X        ", "XX  X..X        ", "X    X..X       ", "     XXXX       ",
+};
+
+SDL_Cursor* arrowCursor() {
+    Uint8 data[32] = {}, mask[32] = {};
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            Uint8 bit = Uint8(0x80 >> (x % 8));
+            char pixel = arrowRows[y][x];
+            if (pixel == 'X') data[y * 2 + x / 8] |= bit;
+            if (pixel != ' ') mask[y * 2 + x / 8] |= bit;
+        }
+    return SDL_CreateCursor(data, mask, 16, 16, 0, 0);
+}
+} // namespace
+
 void hideSystemPointer() {
     if (!clearCursor) {
         static Uint8 none[8] = {};
-        systemCursor = SDL_GetCursor();
+        systemCursor = arrowCursor();
         clearCursor = SDL_CreateCursor(none, none, 8, 8, 0, 0);
+        if (!systemCursor || !clearCursor) forgetSystemPointer();
     }
     mouse.shown = true;
     showSystemPointer(false);
@@ -120,7 +146,8 @@ void hideSystemPointer() {
 }
 
 void forgetSystemPointer() {
-    if (clearCursor) SDL_FreeCursor(clearCursor);
+    for (SDL_Cursor* cursor : {clearCursor, systemCursor})
+        if (cursor) SDL_FreeCursor(cursor);
     clearCursor = systemCursor = nullptr;
     mouse.shown = false;
 }
@@ -144,6 +171,13 @@ void setPointerDrawnByScreen(bool drawn) {
 
 void pointerFrameEnd() {
     if (mouse.shown && platformTicks() - mouse.movedAt >= pointerHideMs) showSystemPointer(false);
+}
+
+void takePagePointer(PointerEvent pointer) {
+    placeOnPicture(pointer.x + mouse.originX, pointer.y + mouse.originY, pointer);
+    mouse.seen = mouse.used = true;
+    if (!pointer.finger) noteMotion();
+    pushInput(pointerEvent(pointer));
 }
 
 bool pointerUsed() {

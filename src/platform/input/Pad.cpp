@@ -57,7 +57,7 @@ void resolvePad() {
     bool now[padButtonCount];
     for (int b = 0; b < padButtonCount; ++b) {
         bool direction = b <= ButtonUpRight;
-        now[b] = devices.scriptedHeld[b] || devices.consolePadButton[b] ||
+        now[b] = devices.scriptedHeld[b] || devices.pageHeld[b] || devices.consolePadButton[b] ||
                  (direction ? b == stick
                             : devices.keyButtonCount[b] > 0 || devices.gamepadButtonCount[b] > 0);
     }

@@ -1,6 +1,7 @@
 // The mouse as the game sees it: where the picture lies on the display, whether the system
 // pointer shows, and whether the pointer has been used at all.
 #pragma once
+#include "platform/input/InputQueue.h"
 
 // Where the 320x240 picture lies on the display surface (the TV output centres it and the
 // player may nudge it): the pointer's places are given on the picture.
@@ -21,5 +22,10 @@ void pointerFrameEnd();
 bool pointerUsed();
 // Where the pointer was last, on the picture.
 void lastPointerPlace(int& x, int& y);
+// The page's pointer, a mouse or a finger, as the page sees it on the picture (the page draws
+// the picture inside a larger canvas, where SDL's own places would be off): it goes into the
+// queue as the mouse's events do. A finger's events say so (the room then holds a carried
+// shape above it).
+void takePagePointer(PointerEvent pointer);
 // Forgets the pointer (between tests).
 void resetPointer();

@@ -73,6 +73,25 @@ TEST_F(PointerRoom, TheCarriedShapeFollowsWithItsGripUnderThePointer) {
     }
 }
 
+// A finger holds the shape with its lowest block two rows above it; from below the grid it
+// still reaches the lowest row.
+TEST_F(PointerRoom, AFingerHoldsTheShapeAboveIt) {
+    pressAt(10, 11);
+    struct Case {
+        int x, y;
+        CellSet carried;
+    };
+    const Case cases[] = {
+        {pixelX(5), pixelY(12), lineCells(5, 8, 3, true)},
+        {pixelX(5), pixelY(3), lineCells(5, 0, 3, true)}, // kept in the grid at the top
+        {pixelX(5), 239, lineCells(5, 13, 3, true)},      // the picture's last line
+    };
+    for (const Case& c : cases) {
+        pointer.point(state(), c.x, c.y, true);
+        EXPECT_EQ(occupiedCells(board, heldLayer), c.carried) << c.x << "," << c.y;
+    }
+}
+
 TEST_F(PointerRoom, TheGripTurnsAndMirrorsWithTheShape) {
     pressAt(10, 10); // by its top block
     turnCarriedShape(state());
