@@ -90,12 +90,14 @@ web:
 
 # dist/web played in a headless Chromium against the desktop game (tools/web/test-web.py): its
 # standard output on the same road, and the screenshots its end-to-end replays take; then by
-# finger and by mouse alone at several pixel ratios (tools/web/test-touch.py).
+# finger and by mouse alone at several pixel ratios (tools/web/test-touch.py); the page's menu:
+# today's room, continue, the room packs, Share (tools/web/test-menu.py).
 test-web: web
 	cmake --build $(BUILD) --target pentacove test_e2e -j $(JOBS)
 	cd $(BUILD) && ctest -R '^e2e$$' --output-on-failure
 	/usr/bin/python3 tools/web/test-web.py $(BUILD)-web/test-web
 	/usr/bin/python3 tools/web/test-touch.py $(BUILD)-web/test-touch
+	/usr/bin/python3 tools/web/test-menu.py $(BUILD)-web/test-menu
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-web dist

@@ -26,7 +26,7 @@ out=dist/web
 rm -rf "$out"
 mkdir -p "$out"
 cp "$build-web"/game/pentacove.js "$build-web"/game/pentacove.wasm "$build-web"/game/pentacove.data "$out/"
-cp tools/web/index.html tools/web/controls.js "$out/"
+cp tools/web/index.html tools/web/controls.js tools/web/menu.js "$out/"
 cp "$build/game/icons/pentacove-32.png" "$out/icon.png"
 for file in "$out"/*; do
   printf '%-28s %9d bytes, %9d gzipped\n' "${file#"$out"/}" "$(stat -c %s "$file")" "$(gzip -9c "$file" | wc -c)"

@@ -15,8 +15,7 @@
 
 void pressPageButton(int button, bool down) {
     if (isDesktopKey(button)) {
-        if (down && button != ButtonContinue && button != ButtonDaily)
-            pushInput(buttonEvent(button, true));
+        if (down) pushInput(buttonEvent(button, true));
         return;
     }
     if (button < 0 || button >= padButtonCount || devices.pageHeld[button] == down) return;
