@@ -42,6 +42,7 @@ Module.preRun.push(function () {
   });
   // Saves that a tab closed too soon to finish are finished first, before the game reads.
   addOnPreMain(finishJournalledSaves);
+  addOnPostRun(fetchHintBooks);
   var rename = FS.rename;
   FS.rename = function (from, to) {
     rename(from, to);
@@ -157,4 +158,31 @@ function finishJournalledSaves() {
     localStorage.removeItem(JOURNAL + path);
     keepPlayerFile(path);
   });
+}
+
+// The hint books are not in the preloaded data: once the page is ready they are fetched one
+// room at a time, in room order, two at once, into /data/levels, whatever their names (the
+// build lists them in books.json). A room entered before its book is here plays, and its hints
+// are searched without it. Module.booksFetched counts them.
+function fetchHintBooks() {
+  Module.booksFetched = 0;
+  fetch('books.json').then(function (reply) { return reply.json(); }).then(function (books) {
+    Module.booksToFetch = books.length;
+    var next = 0;
+    function fetchNext() {
+      if (next >= books.length) return;
+      var name = books[next++];
+      fetch(name).then(function (reply) {
+        if (!reply.ok) throw new Error(reply.status + ' ' + reply.statusText);
+        return reply.arrayBuffer();
+      }).then(function (contents) {
+        FS.writeFile('/data/' + name, new Uint8Array(contents));
+        Module.booksFetched++;
+      }).catch(function (error) {
+        err('pentacove: ' + name + ' could not be fetched (' + error.message + ')');
+      }).then(fetchNext);
+    }
+    fetchNext();
+    fetchNext();
+  }).catch(function (error) { err('pentacove: books.json could not be fetched (' + error.message + ')'); });
 }
