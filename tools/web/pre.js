@@ -160,29 +160,67 @@ function finishJournalledSaves() {
   });
 }
 
-// The hint books are not in the preloaded data: once the page is ready they are fetched one
-// room at a time, in room order, two at once, into /data/levels, whatever their names (the
-// build lists them in books.json). A room entered before its book is here plays, and its hints
-// are searched without it. Module.booksFetched counts them.
+// The hint books are not in the preloaded data: the page fetches them itself into /data,
+// whatever their names and format (the build lists them in books.json, fetched once the page is
+// ready). Nothing is fetched before the game enters its first room: then that room's book
+// first, then the rest in the list's order (room order), two at once; a room entered before its
+// book is here has it fetched next. The game asks each frame whether its room's book is still
+// on its way (Module.dataFileOnItsWay, src/app/PageHooks.cpp); its hint says "thinking" until
+// it is here.
+var books = { list: null, failed: false, state: {}, wanted: [], running: 0 };
+
 function fetchHintBooks() {
-  Module.booksFetched = 0;
-  fetch('books.json').then(function (reply) { return reply.json(); }).then(function (books) {
-    Module.booksToFetch = books.length;
-    var next = 0;
-    function fetchNext() {
-      if (next >= books.length) return;
-      var name = books[next++];
-      fetch(name).then(function (reply) {
-        if (!reply.ok) throw new Error(reply.status + ' ' + reply.statusText);
-        return reply.arrayBuffer();
-      }).then(function (contents) {
-        FS.writeFile('/data/' + name, new Uint8Array(contents));
-        Module.booksFetched++;
-      }).catch(function (error) {
-        err('pentacove: ' + name + ' could not be fetched (' + error.message + ')');
-      }).then(fetchNext);
-    }
-    fetchNext();
-    fetchNext();
-  }).catch(function (error) { err('pentacove: books.json could not be fetched (' + error.message + ')'); });
+  fetch('books.json').then(function (reply) {
+    if (!reply.ok) throw new Error(reply.status + ' ' + reply.statusText);
+    return reply.json();
+  }).then(function (list) {
+    books.list = list;
+    list.forEach(function (name) { books.state[name] = 'waiting'; });
+    if (books.wanted.length) fetchMoreBooks();
+  }).catch(function (error) {
+    books.failed = true;
+    err('pentacove: books.json could not be fetched (' + error.message + ')');
+  });
+}
+
+Module.dataFileOnItsWay = function (path) {
+  var name = path.replace(/^\.\//, '');
+  if (!books.list) {
+    if (books.failed) return 0;
+    books.wanted.push(name);
+    return 1;
+  }
+  var state = books.state[name];
+  if (state !== 'waiting' && state !== 'fetching') return 0;
+  books.wanted.unshift(name);
+  fetchMoreBooks();
+  return 1;
+};
+
+function fetchMoreBooks() {
+  while (books.running < 2) {
+    var name = books.wanted.concat(books.list).find(function (book) {
+      return books.state[book] === 'waiting';
+    });
+    if (!name) return;
+    books.state[name] = 'fetching';
+    books.running++;
+    fetchBook(name);
+  }
+}
+
+function fetchBook(name) {
+  fetch(name).then(function (reply) {
+    if (!reply.ok) throw new Error(reply.status + ' ' + reply.statusText);
+    return reply.arrayBuffer();
+  }).then(function (contents) {
+    FS.writeFile('/data/' + name, new Uint8Array(contents));
+    books.state[name] = 'here';
+  }).catch(function (error) {
+    books.state[name] = 'failed';
+    err('pentacove: ' + name + ' could not be fetched (' + error.message + ')');
+  }).then(function () {
+    books.running--;
+    fetchMoreBooks();
+  });
 }
