@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 # The version of the package being built (debian/changelog matches CMake's project version).
 VERSION = $(shell dpkg-parsechangelog -S Version 2>/dev/null)
 
-.PHONY: format-check format deps build play test test-sanitize test-armhf test-arm64 handheld test-handheld fuzz bench install deb web test-web clean
+.PHONY: format-check format deps build play test test-sanitize test-armhf test-arm64 handheld test-handheld fuzz bench install deb web test-web bench-web clean
 
 # Every tracked C++ file as the project's .clang-format lays it out (CI fails on a difference).
 format-check:
@@ -98,6 +98,12 @@ test-web: web
 	/usr/bin/python3 tools/web/test-web.py $(BUILD)-web/test-web
 	/usr/bin/python3 tools/web/test-touch.py $(BUILD)-web/test-touch
 	/usr/bin/python3 tools/web/test-menu.py $(BUILD)-web/test-menu
+
+# dist/web loaded as a static host serves it (the .gz beside each file) by a headless Chromium on
+# a 10 Mbit/s, 40 ms connection (tools/web/bench-web.py): the bytes and times before the title,
+# each file raw and as sent, and a room's entry; medians of three rounds.
+bench-web: web
+	/usr/bin/python3 tools/web/bench-web.py 3
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-web dist

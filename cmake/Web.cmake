@@ -18,8 +18,8 @@ endforeach()
 add_library(PkgConfig::SDL ALIAS pentacove_web_sdl)
 
 # The game's link: a blocking main loop that yields to the page through ASYNCIFY, memory that
-# grows, the browser storage (IDBFS) for player files, the content preloaded at /data, and the
-# page's own script before the game's (tools/web/pre.js).
+# grows, the browser storage (IDBFS) for player files, the content preloaded at /data but for
+# the hint books, and the page's own script before the game's (tools/web/pre.js).
 function(pentacoveWebLink target)
   set(data ${PENTACOVE_WEB_DATA})
   set(preload)
@@ -29,12 +29,19 @@ function(pentacoveWebLink target)
     endif()
   endforeach()
   target_link_options(${target} PRIVATE
-    -sASYNCIFY -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sINVOKE_RUN=0
+    # Built for size; the asynchronous transform leaves out the libraries' functions that never
+    # reach a yield (a font, picture or tune decoder never waits for the page): about 40 KB less
+    # compressed, measured by make bench-web.
+    -Oz -sASYNCIFY "-sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/tools/web/asyncify-remove.json"
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sINVOKE_RUN=0
     -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
     -sEXPORTED_FUNCTIONS=_main,_umask,_pentacoveSaveOnLeaving,_pentacoveMergePlayerFile,_pentacoveFileMerges,_pentacoveOpenPack,_pentacoveDailyMap,_pentacove_press,_pentacove_release_all,_pentacove_pointer,_pentacove_label,_pentacove_screen
     "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','ENV','ccall','UTF8ToString']"
     # SDL 2's audio calls these two page functions (a file: CMake would mangle their `$`).
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/tools/web/library-funcs.json
-    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/tools/web/pre.js" ${preload})
-  set_target_properties(${target} PROPERTIES SUFFIX .js LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/pre.js)
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/tools/web/pre.js" ${preload}
+    # The hint books are fetched by the page one room at a time after it is ready (pre.js).
+    "SHELL:--exclude-file */levels/hints*")
+  set_target_properties(${target} PROPERTIES SUFFIX .js LINK_DEPENDS
+    "${CMAKE_SOURCE_DIR}/tools/web/pre.js;${CMAKE_SOURCE_DIR}/tools/web/asyncify-remove.json")
 endfunction()

@@ -1,21 +1,31 @@
 // What the browser page asks of the game between its frames: what the desktop saves at quit,
 // saved when the page is hidden or closed (a tab that closes never quits), and two copies of
 // a player's file made one when another tab saved it too (best times, the day's record, the
-// furthest room); and what the game tells the page. Nothing of it on the desktop.
+// furthest room); what the game tells the page (the day's result line) and asks of it (whether
+// a data file it fetches is still on its way). Nothing of it on the desktop.
 #include "app/PageHooks.h"
 
 #ifndef __EMSCRIPTEN__
+bool dataFileOnItsWay(const std::string&) {
+    return false;
+}
 void tellPageDailyResult(const char*) {}
 #else
 #include <emscripten.h>
-
-#include <string>
 
 #include "app/RoomInPlay.h"
 #include "app/Settings.h"
 #include "desktop/files/CalendarDate.h"
 #include "desktop/files/PlayerFileMerge.h"
 #include "puzzle/maker/DailyRoom.h"
+
+// tools/web/pre.js answers; a page without its answer fetches nothing.
+EM_JS(int, pageFileOnItsWay, (const char* path),
+      { return Module.dataFileOnItsWay ? Module.dataFileOnItsWay(UTF8ToString(path)) : 0; });
+
+bool dataFileOnItsWay(const std::string& path) {
+    return pageFileOnItsWay(path.c_str()) != 0;
+}
 
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void pentacoveSaveOnLeaving() {
@@ -50,6 +60,7 @@ EMSCRIPTEN_KEEPALIVE const char* pentacoveMergePlayerFile(const char* path, cons
     return merged.c_str();
 }
 }
+
 void tellPageDailyResult(const char* line) {
     EM_ASM(
         {

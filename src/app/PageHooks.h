@@ -1,5 +1,12 @@
-// What the game tells the browser page: the room of the day's result line, for the page's
-// Share button. Nothing on the desktop.
+// The browser page and the game, each telling or asking the other between frames
+// (src/app/PageHooks.cpp). Nothing of it on the desktop.
 #pragma once
+#include <string>
 
+// The room of the day's result line, for the page's Share button.
 void tellPageDailyResult(const char* line);
+
+// True while the page is still fetching the data file `path` (a room's hint book: the page
+// fetches the books after it starts), and then it fetches that one first. Always false on the
+// desktop, where every file is there from the start.
+bool dataFileOnItsWay(const std::string& path);

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <string>
 
 #include "app/GameContext.h"
+#include "app/PageHooks.h"
 #include "app/RoomInPlay.h"
 #include "app/ScreenOps.h"
 #include "puzzle/BoardDrawing.h"
@@ -119,15 +121,22 @@ std::vector<int32_t> boardNow() {
 constexpr int hintTextTop = gridTop + cellSize * boardRows - 12;
 
 // The room's hint book is read as the room is entered (a restart keeps it, with the plan); a
-// room without one is searched without it, which is said once a run on standard error.
+// room without one is searched without it, which is said once a run on standard error. In the
+// browser the book may still be on its way as the room is entered: the room plays, a hint asked
+// meanwhile says "thinking", and the book is read from the room's start as soon as it is here.
 bool booksUsed = true;
+bool bookOnItsWay = false;
+bool askedBeforeBook = false;
+struct RoomStart {
+    BoardCells cells;
+} roomStart;
 
 std::shared_ptr<const RoomFits> readRoomBook() {
     if (const PackRoom* room = packRoomInPlay()) return openPackRoomBook(*room);
     static std::set<int> said;
     std::string error;
     std::shared_ptr<const RoomFits> read =
-        readHintBook(gameContext.roomNumber, gameContext.board, error);
+        readHintBook(gameContext.roomNumber, roomStart.cells, error);
     if (!read && said.insert(gameContext.roomNumber).second)
         std::fprintf(stderr, "pentacove: %s: %s; hints are searched without it\n",
                      hintBookPath(gameContext.roomNumber).c_str() + 2, error.c_str());
@@ -136,12 +145,21 @@ std::shared_ptr<const RoomFits> readRoomBook() {
 } // namespace
 
 void startHints() {
-    std::shared_ptr<const RoomFits> book = booksUsed ? readRoomBook() : nullptr;
-    plan = startingPlan(gameContext.board, areaRoomNumber(), book);
+    std::memcpy(roomStart.cells, gameContext.board, sizeof roomStart.cells);
+    // A pack room's book is the player's own, there from the start or made in play.
+    bookOnItsWay =
+        booksUsed && !packInPlay() && dataFileOnItsWay(hintBookPath(gameContext.roomNumber));
+    // A book on its way is waited for: no plan is laid out for searches that will not run.
+    if (bookOnItsWay)
+        plan = HintPlan{};
+    else
+        plan =
+            startingPlan(roomStart.cells, areaRoomNumber(), booksUsed ? readRoomBook() : nullptr);
     restartHints();
 }
 
 void restartHints() {
+    askedBeforeBook = false;
     question.reset();
     plan = restartedPlan(plan);
     forgetPlay(memory);
@@ -152,6 +170,10 @@ void restartHints() {
 // The press's own frame runs the search's first share, so that a quick answer shows at once.
 void askForHint() {
     gameContext.roomHinted = true;
+    if (bookOnItsWay) {
+        askedBeforeBook = true;
+        return;
+    }
     askedAbout = boardNow();
     question = std::make_unique<HintQuestion>(plan, gameContext.board, areaRoomNumber(), memory);
     framesLeft = 0;
@@ -170,6 +192,15 @@ void updateHints() {
     // A pack room's book is made while no question is searched, and answers the next one.
     if (!question)
         if (std::shared_ptr<const RoomFits> book = stepPackRoomBook()) plan.roomFits = book;
+    if (bookOnItsWay && !dataFileOnItsWay(hintBookPath(gameContext.roomNumber))) {
+        // The book is here (or will not come): the visit goes on as if it had been read at
+        // the room's start, and a hint asked meanwhile is asked now.
+        bookOnItsWay = false;
+        plan = startingPlan(roomStart.cells, areaRoomNumber(), readRoomBook());
+        if (askedBeforeBook) askForHint();
+        askedBeforeBook = false;
+        return;
+    }
     if (framesLeft > 0) --framesLeft;
     bool changed = (framesLeft > 0 || question) && boardNow() != askedAbout;
     if (framesLeft > 0 && changed) framesLeft = 0; // a hint for a board no longer there
@@ -190,7 +221,7 @@ void updateHints() {
 }
 
 void drawHints() {
-    if (question) drawCentredTextLine("thinking", hintTextTop, thinkingColour);
+    if (question || askedBeforeBook) drawCentredTextLine("thinking", hintTextTop, thinkingColour);
     if (framesLeft <= 0) return;
     bool lit = (hintShowFrames - framesLeft) % 10 < 6; // on six frames from the answer, off four
     if (shown.kind == HintKind::Lift) {
@@ -207,6 +238,7 @@ void drawHints() {
 
 void stopHints() {
     stopPackRoomBook();
+    askedBeforeBook = false;
     question.reset();
     framesLeft = 0;
 }
@@ -220,7 +252,7 @@ bool hintOnScreen() {
 }
 
 bool hintThinking() {
-    return question != nullptr;
+    return question != nullptr || askedBeforeBook;
 }
 
 int hintAnswers() {

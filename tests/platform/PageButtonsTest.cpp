@@ -40,15 +40,18 @@ TEST(PageButtons, SeveralAreHeldAtOnceAndSlideBetweenDirections) {
     EXPECT_EQ(takeEvents(), (std::vector<int>{-(ButtonUpRight + 1), -(ButtonA + 1)}));
 }
 
-TEST(PageButtons, HintHelpAndUndoArePressesAndBadNumbersNothing) {
+// The desktop's own keys (hint, help, undo, and the title's continue and today's room, which the
+// page's menu presses) are presses; numbers of no button are nothing.
+TEST(PageButtons, DesktopKeysArePressesAndBadNumbersNothing) {
     HeadlessGame game;
-    for (int button : {ButtonHint, ButtonHelp, ButtonUndo}) {
+    for (int button : {ButtonHint, ButtonHelp, ButtonUndo, ButtonContinue, ButtonDaily}) {
         pentacove_press(button, 1);
         pentacove_press(button, 0);
     }
-    for (int button : {-1, 99, ButtonContinue})
+    for (int button : {-1, 24, 99})
         pentacove_press(button, 1);
-    EXPECT_EQ(takeEvents(), (std::vector<int>{ButtonHint, ButtonHelp, ButtonUndo}));
+    EXPECT_EQ(takeEvents(),
+              (std::vector<int>{ButtonHint, ButtonHelp, ButtonUndo, ButtonContinue, ButtonDaily}));
 }
 
 // The page's pointer: its places on the picture (kept to it), its buttons, the wheel, Shift and

@@ -13,12 +13,14 @@ libs=$(JOBS=$jobs tools/web/build-libs.sh)
 # The content is the desktop build's: the same generators, the same files.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target content -j "$jobs"
+# Built for size: the page fetches the wasm before the game can start.
+flags=(-DCMAKE_CXX_FLAGS_RELEASE="-Oz -DNDEBUG" -DPENTACOVE_WEB_LIBS="$libs"
+  -DPENTACOVE_WEB_DATA="$root/$build/game")
 if [ ! -f "$build-web/CMakeCache.txt" ]; then
-  emcmake cmake -S . -B "$build-web" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-    -DPENTACOVE_TESTS_AND_TOOLS=OFF -DPENTACOVE_WEB_LIBS="$libs" -DPENTACOVE_WEB_DATA="$root/$build/game" \
-    >/dev/null
+  emcmake cmake -S . -B "$build-web" -DCMAKE_BUILD_TYPE=Release -DPENTACOVE_TESTS_AND_TOOLS=OFF \
+    "${flags[@]}" >/dev/null
 else
-  cmake "$build-web" -DPENTACOVE_WEB_LIBS="$libs" -DPENTACOVE_WEB_DATA="$root/$build/game" >/dev/null
+  cmake "$build-web" "${flags[@]}" >/dev/null
 fi
 cmake --build "$build-web" --target pentacove -j "$jobs"
 
@@ -28,6 +30,20 @@ mkdir -p "$out"
 cp "$build-web"/game/pentacove.js "$build-web"/game/pentacove.wasm "$build-web"/game/pentacove.data "$out/"
 cp tools/web/index.html tools/web/controls.js tools/web/menu.js "$out/"
 cp "$build/game/icons/pentacove-32.png" "$out/icon.png"
-for file in "$out"/*; do
+# The hint books beside the page, one file a room, and their list for the page to fetch them
+# (whatever the books' names and format: every levels/hints* file of the content).
+mkdir -p "$out/levels"
+books=()
+for book in $(cd "$build/game" && ls levels/hints* | sort -V); do
+  cp "$build/game/$book" "$out/$book"
+  books+=("\"$book\"")
+done
+(IFS=,; echo "[${books[*]}]") >"$out/books.json"
+# Each file precompressed beside it, for hosts that serve FILE.gz to browsers that take gzip.
+find "$out" -type f ! -name '*.gz' ! -name '*.png' -exec gzip -9 -k -n -f {} +
+for file in "$out"/*.*; do
+  [ "${file%.gz}" = "$file" ] || continue
   printf '%-28s %9d bytes, %9d gzipped\n' "${file#"$out"/}" "$(stat -c %s "$file")" "$(gzip -9c "$file" | wc -c)"
 done
+printf '%-28s %9d bytes, %9d gzipped\n' "the ${#books[@]} hint books" \
+  "$(cd "$out" && cat "${books[@]//\"/}" | wc -c)" "$(cd "$out" && cat levels/hints*.gz | wc -c)"

@@ -27,6 +27,7 @@ class Page:
         self.next_id = 0
         self.console = []  # (kind, text) of every console call, in order
         self.exceptions = []
+        self.paused = []  # requests held by Fetch.enable: their Fetch.requestPaused params
         for domain in ("Page", "Runtime"):
             self.call(f"{domain}.enable")
 
@@ -36,6 +37,8 @@ class Page:
             args = message["params"]["args"]
             text = " ".join(str(a.get("value", a.get("description", ""))) for a in args)
             self.console.append((message["params"]["type"], text))
+        elif method == "Fetch.requestPaused":
+            self.paused.append(message["params"])
         elif method == "Runtime.exceptionThrown":
             details = message["params"]["exceptionDetails"]
             self.exceptions.append(details.get("exception", {}).get("description", details["text"]))

@@ -42,6 +42,7 @@ Module.preRun.push(function () {
   });
   // Saves that a tab closed too soon to finish are finished first, before the game reads.
   addOnPreMain(finishJournalledSaves);
+  addOnPostRun(fetchHintBooks);
   var rename = FS.rename;
   FS.rename = function (from, to) {
     rename(from, to);
@@ -161,5 +162,70 @@ function finishJournalledSaves() {
     if (typeof entry.mode === 'number') FS.chmod(path, entry.mode & 0o777);
     localStorage.removeItem(JOURNAL + path);
     keepPlayerFile(path);
+  });
+}
+
+// The hint books are not in the preloaded data: the page fetches them itself into /data,
+// whatever their names and format (the build lists them in books.json, fetched once the page is
+// ready). Nothing is fetched before the game enters its first room: then that room's book
+// first, then the rest in the list's order (room order), two at once; a room entered before its
+// book is here has it fetched next. The game asks each frame whether its room's book is still
+// on its way (Module.dataFileOnItsWay, src/app/PageHooks.cpp); its hint says "thinking" until
+// it is here.
+var books = { list: null, failed: false, state: {}, wanted: [], running: 0 };
+
+function fetchHintBooks() {
+  fetch('books.json').then(function (reply) {
+    if (!reply.ok) throw new Error(reply.status + ' ' + reply.statusText);
+    return reply.json();
+  }).then(function (list) {
+    books.list = list;
+    list.forEach(function (name) { books.state[name] = 'waiting'; });
+    if (books.wanted.length) fetchMoreBooks();
+  }).catch(function (error) {
+    books.failed = true;
+    err('pentacove: books.json could not be fetched (' + error.message + ')');
+  });
+}
+
+Module.dataFileOnItsWay = function (path) {
+  var name = path.replace(/^\.\//, '');
+  if (!books.list) {
+    if (books.failed) return 0;
+    books.wanted.push(name);
+    return 1;
+  }
+  var state = books.state[name];
+  if (state !== 'waiting' && state !== 'fetching') return 0;
+  books.wanted.unshift(name);
+  fetchMoreBooks();
+  return 1;
+};
+
+function fetchMoreBooks() {
+  while (books.running < 2) {
+    var name = books.wanted.concat(books.list).find(function (book) {
+      return books.state[book] === 'waiting';
+    });
+    if (!name) return;
+    books.state[name] = 'fetching';
+    books.running++;
+    fetchBook(name);
+  }
+}
+
+function fetchBook(name) {
+  fetch(name).then(function (reply) {
+    if (!reply.ok) throw new Error(reply.status + ' ' + reply.statusText);
+    return reply.arrayBuffer();
+  }).then(function (contents) {
+    FS.writeFile('/data/' + name, new Uint8Array(contents));
+    books.state[name] = 'here';
+  }).catch(function (error) {
+    books.state[name] = 'failed';
+    err('pentacove: ' + name + ' could not be fetched (' + error.message + ')');
+  }).then(function () {
+    books.running--;
+    fetchMoreBooks();
   });
 }

@@ -280,13 +280,39 @@ def test_pause_on_focus_loss(browser, url, out):
     print("a lost focus pauses the game; a key goes on")
 
 
+# The hint's "thinking" line, as the game's 16-bit pixels (255, 255, 160).
+THINKING = (31 << 11) | (63 << 5) | (160 >> 3)
+
+
+def thinking_pixels(browser):
+    return sum(1 for value in rgb565_values(canvas(browser)) if value == THINKING)
+
+
 def test_road(browser, url, out):
+    """The road into room 1, as on the desktop; room 1's book held back by the network the
+    while: the room plays, and a hint says "thinking" until the book is let through."""
     replay = os.path.join(ROOT, "tests", "e2e", "expected", "full-game.replay")
     expected = desktop_road(replay, ROOM_1_LOADED)
+    browser.call("Fetch.enable", patterns=[{"urlPattern": "*/levels/hints1.*"}])
     with open(replay) as text:
         start_game(browser, url, text.read(), ROAD_SHOTS)
     wait_for_line(browser, ROOM_1_LOADED, 300)
-    browser.pump(2)
+    before = thinking_pixels(browser)
+    press_key(browser, "h", "KeyH", 72)
+    browser.pump(0.8)
+    held = thinking_pixels(browser)
+    canvas(browser).save(os.path.join(out, "room-1-book-on-its-way.png"))
+    if not browser.paused or held < before + 20:
+        raise AssertionError(f"no \"thinking\" while room 1's book was on its way ({held} pixels, "
+                             f"{len(browser.paused)} requests held)")
+    for request in browser.paused:
+        browser.call("Fetch.continueRequest", requestId=request["requestId"])
+    deadline = time.time() + 10
+    while thinking_pixels(browser) > before and time.time() < deadline:
+        browser.pump(0.1)
+    if thinking_pixels(browser) > before:
+        raise AssertionError("still \"thinking\" after room 1's book came")
+    browser.pump(1)
     browser.screenshot(os.path.join(out, "room-1.png"))
     shown = browser.evaluate("window.picturesShown")
     missed = [name for name in ROAD_SHOTS if not shown.get(name)]
@@ -297,7 +323,8 @@ def test_road(browser, url, out):
     if lines != expected:
         raise AssertionError("console differs from the desktop's standard output:\n%s\n---\n%s"
                              % ("\n".join(lines), "\n".join(expected)))
-    print(f"road into room 1: {len(lines)} console lines as on the desktop")
+    print(f"road into room 1: {len(lines)} console lines as on the desktop; a hint thinks until "
+          "the room's book comes")
 
 
 BEST_TIMES = "/player/data/pentacove/besttimes.txt"
