@@ -139,6 +139,24 @@ def check_layout(page, name, width, height):
 HELD = "Array.from(document.querySelectorAll('#touch button.held')).map(b => b.getAttribute('aria-label')).sort()"
 
 
+NO_GESTURES = """(() => { const canvas = document.getElementById('canvas');
+  const menu = new MouseEvent('contextmenu', {bubbles: true, cancelable: true});
+  canvas.dispatchEvent(menu);
+  const style = getComputedStyle(document.body);
+  return {touch: getComputedStyle(canvas).touchAction, select: style.userSelect,
+          overscroll: getComputedStyle(document.documentElement).overscrollBehaviorY,
+          menu: menu.defaultPrevented,
+          zoom: document.querySelector('meta[name=viewport]').content}; })()"""
+
+
+def check_no_gestures(page, name):
+    """No long-press menu, pull-to-refresh, zoom or text selection on the page."""
+    seen = page.browser.evaluate(NO_GESTURES)
+    if seen["touch"] != "none" or seen["select"] != "none" or seen["overscroll"] != "none" or \
+            not seen["menu"] or "user-scalable=no" not in seen["zoom"]:
+        raise AssertionError(f"{name}: the page lets a gesture through: {seen}")
+
+
 def check_dpad(page, name):
     """The d-pad takes the way from the finger's angle, sliding without lifting."""
     up, down = page.control("Up"), page.control("Down")
@@ -168,6 +186,7 @@ def test_layout(url, out):
                     browser.pump(1.5)
                     check_layout(page, f"{name} at {ratio}x", width, height)
                     check_dpad(page, name)
+                    check_no_gestures(page, name)
                     browser.screenshot(os.path.join(out, f"{name}-{ratio}x.png"))
                     web.press_key(browser, "x", "KeyX", 88)
                     browser.pump(0.3)
