@@ -31,7 +31,7 @@ function(pentacoveWebLink target)
   target_link_options(${target} PRIVATE
     -sASYNCIFY -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sINVOKE_RUN=0
     -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
-    -sEXPORTED_FUNCTIONS=_main,_umask,_pentacoveSaveOnLeaving,_pentacoveMergePlayerFile,_pentacoveFileMerges,_pentacove_press,_pentacove_release_all,_pentacove_pointer,_pentacove_label,_pentacove_screen
+    -sEXPORTED_FUNCTIONS=_main,_umask,_pentacoveSaveOnLeaving,_pentacoveMergePlayerFile,_pentacoveFileMerges,_pentacoveOpenPack,_pentacoveDailyMap,_pentacove_press,_pentacove_release_all,_pentacove_pointer,_pentacove_label,_pentacove_screen
     "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','ENV','ccall','UTF8ToString']"
     # SDL 2's audio calls these two page functions (a file: CMake would mangle their `$`).
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/tools/web/library-funcs.json

@@ -36,6 +36,12 @@ if [ -d "$host/game/levels" ] && ls "$host"/content_*.stamp >/dev/null 2>&1; the
     cp -a "$item" "$build/game/"
   done
   cp -a "$host"/content_*.stamp "$build/"
+  # The hint books are made again whenever their maker is built; the host's are the same
+  # bytes, so the maker built here does not make them a second time under emulation.
+  if [ -f "$build/content_hintbooks.stamp" ]; then
+    cmake --build "$build" --target make_hintbook -j "$jobs"
+    touch "$build/content_hintbooks.stamp"
+  fi
   echo "test-$arch: content copied from $host/game"
 fi
 

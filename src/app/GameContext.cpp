@@ -35,6 +35,7 @@ void resetGameContext() {
     c.lastSolve = SolveRecord{};
     c.roomPack.reset();
     c.packCursor = 0;
+    c.packOpenedOnTitle = false;
     c.dailyDay = c.dailyOpenedOn = -1;
     c.lastDaily = DailyResult{};
 }

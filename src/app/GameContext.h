@@ -81,7 +81,8 @@ struct GameContext {
     // A room pack in play (--rooms): its rooms take the place of the 36 on the room select and
     // in the puzzle room (roomNumber is then the pack room's number). Null: the 36 rooms.
     std::shared_ptr<const RoomPack> roomPack;
-    int32_t packCursor = 0; // the label under the pack's room-select cursor as it opens
+    int32_t packCursor = 0;         // the label under the pack's room-select cursor as it opens
+    bool packOpenedOnTitle = false; // by the page: its way back is the title
 
     // The room of the day in play: its day and the day it was opened on (day numbers since
     // 1970-01-01; -1: none), and the result of its solve for the stage clear.

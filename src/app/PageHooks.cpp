@@ -11,12 +11,30 @@ void tellPageDailyResult(const char*) {}
 
 #include <string>
 
+#include "app/RoomInPlay.h"
 #include "app/Settings.h"
+#include "desktop/files/CalendarDate.h"
 #include "desktop/files/PlayerFileMerge.h"
+#include "puzzle/maker/DailyRoom.h"
 
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void pentacoveSaveOnLeaving() {
     if (settingsLoaded()) saveSettings();
+}
+
+// A room pack the page opened (its file picker wrote it into the page's files, or one of the
+// packs the game ships), from the title: the number of its rooms to play, 0 when refused.
+EMSCRIPTEN_KEEPALIVE int pentacoveOpenPack(const char* path) {
+    return openPackOnTitle(path);
+}
+
+// The room of a day as --daily-map prints it ("" for a date that is not YYYY-MM-DD), so that
+// the page can be checked to make the same room as every other build.
+EMSCRIPTEN_KEEPALIVE const char* pentacoveDailyMap(const char* date) {
+    static std::string map;
+    CalendarDate day;
+    map = parseCalendarDate(date, day) ? dailyRoomPack(day) : "";
+    return map.c_str();
 }
 
 // Whether the page merges two copies of this player file rather than keep the latest.

@@ -1,6 +1,9 @@
 // The room in play, and where a pack room keeps its best times and hint book.
 #include "app/RoomInPlay.h"
 
+#include <cstdio>
+#include <memory>
+
 #include "app/GameContext.h"
 #include "desktop/files/PlayerFiles.h"
 
@@ -11,6 +14,35 @@ std::string packRoomFile(const PackRoom& room, const char* kind) {
     return playerDataFile(name.c_str());
 }
 } // namespace
+
+int openPackOnTitle(const std::string& path) {
+    if (gameContext.gameState != Title) {
+        std::fprintf(stderr, "pentacove: a room pack opens from the title\n");
+        return 0;
+    }
+    auto pack = std::make_shared<RoomPack>(loadRoomPack(path));
+    for (const std::string& refusal : pack->refusals())
+        std::fprintf(stderr, "pentacove: %s\n", refusal.c_str());
+    if (pack->playableRooms() == 0) {
+        std::fprintf(stderr, "pentacove: %s: no room to play\n", path.c_str());
+        return 0;
+    }
+    gameContext.roomPack = pack;
+    gameContext.packCursor = 0;
+    gameContext.packOpenedOnTitle = true;
+    gameContext.gameState = StageSelect;
+    return pack->playableRooms();
+}
+
+bool packOpenedOnTitle() {
+    return packInPlay() && gameContext.packOpenedOnTitle;
+}
+
+void closePack() {
+    gameContext.roomPack.reset();
+    gameContext.packOpenedOnTitle = false;
+    gameContext.roomNumber = 0;
+}
 
 bool packInPlay() {
     return gameContext.roomPack != nullptr;

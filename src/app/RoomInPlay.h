@@ -5,6 +5,18 @@
 
 #include "puzzle/RoomPack.h"
 
+// Opens a room pack from the title, as the page's file picker and its shipped packs do: the
+// pack's room select opens, and its way back leads to the title (not out of the game). The
+// pack is read the safe way and proven; its refusals go to standard error. The number of rooms
+// to play: 0 when none (nothing changes) or when the title is not showing.
+int openPackOnTitle(const std::string& path);
+
+// True while a pack opened from the title is played.
+bool packOpenedOnTitle();
+
+// Back to the 36 rooms.
+void closePack();
+
 // True while a room pack is played.
 bool packInPlay();
 

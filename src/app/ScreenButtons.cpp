@@ -27,19 +27,19 @@ std::vector<ScreenButtons> gatherScreens() {
 }
 } // namespace
 
-// A room pack's room select and stage clear, and today's room's stage clear, go elsewhere:
-// their rows are gathered apart.
+// A room pack's room select and stage clear (a pack opened on the title goes back to it), and
+// today's room's stage clear, go elsewhere: each way of play has its rows gathered apart.
 const std::vector<ScreenButtons>& screenButtons() {
-    if (dailyInPlay()) {
-        static const std::vector<ScreenButtons> dailyScreens = gatherScreens();
-        return dailyScreens;
-    }
-    if (packInPlay()) {
-        static const std::vector<ScreenButtons> packScreens = gatherScreens();
-        return packScreens;
-    }
-    static const std::vector<ScreenButtons> screens = gatherScreens();
-    return screens;
+    enum Play { Rooms, Pack, PagePack, Daily };
+    static std::vector<ScreenButtons> gathered[4];
+    static bool made[4] = {};
+    Play play = dailyInPlay()         ? Daily
+                : packOpenedOnTitle() ? PagePack
+                : packInPlay()        ? Pack
+                                      : Rooms;
+    if (!made[play]) gathered[play] = gatherScreens();
+    made[play] = true;
+    return gathered[play];
 }
 
 const ScreenButtons* screenButtonsOf(int state) {

@@ -60,6 +60,18 @@ const ButtonRow<RoomMenu> packSelectButtons[] = {
     volumeRow<RoomMenu>(),
 };
 
+// A pack the page opened on the title goes back there, to the 36 rooms.
+const ButtonRow<RoomMenu> pagePackSelectButtons[] = {
+    {{"Move the hand", {ButtonUp, ButtonDown, ButtonLeft, ButtonRight}, {}}, moveFourWays},
+    chooseRow<RoomMenu>("Play the room", [](RoomMenu& menu, int) { pickPackRoom(menu.cursor); }),
+    {{"Back to the title", backButtons, backSpares},
+     [](RoomMenu&, int) {
+         closePack();
+         goToTitle();
+     }},
+    volumeRow<RoomMenu>(),
+};
+
 // The labels as drawn: "Room N" and whether N is solved, for the 36 rooms or the pack's.
 struct RoomLabel {
     int number;
@@ -134,6 +146,7 @@ void drawFrame(SDL_Surface* background, RoomSelector& cursor,
 } // namespace
 
 std::vector<ButtonWords> roomSelectButtonWords() {
+    if (packOpenedOnTitle()) return wordsOf(pagePackSelectButtons);
     return packInPlay() ? wordsOf(packSelectButtons) : wordsOf(roomSelectButtons);
 }
 
@@ -148,7 +161,9 @@ void runRoomSelect() {
     if (packInPlay()) menu.cursor.useLabels(int32_t(labels.size()), gameContext.packCursor);
     dropOnePendingEvent();
     while (gameContext.gameState == StageSelect) {
-        if (packInPlay())
+        if (packOpenedOnTitle())
+            pumpTable(pagePackSelectButtons, roomSelectPointer, menu);
+        else if (packInPlay())
             pumpTable(packSelectButtons, roomSelectPointer, menu);
         else
             pumpTable(roomSelectButtons, roomSelectPointer, menu);

@@ -107,3 +107,34 @@ TEST_F(PackRoomSelect, OpensOnTheLabelItWasLeftOnAndTicksSolvedRooms) {
 }
 
 } // namespace
+
+// A pack the page opens on the title (its file picker, its shipped packs): only from the title,
+// refused with its reasons when it has no room to play, and its room select goes back to the
+// title and the 36 rooms.
+TEST(PagePack, OpensFromTheTitleAndGoesBackToIt) {
+    HeadlessGame game;
+    std::ofstream("page.txt") << "pentacove rooms 1\ntitle: Page\n" << roomText(1) << roomText(2);
+    std::ofstream("broken.txt") << "pentacove rooms 1\ntitle: Broken\n; short\n....\n";
+    testing::internal::CaptureStderr();
+    gameContext.gameState = Story;
+    EXPECT_EQ(openPackOnTitle("page.txt"), 0); // not from another screen
+    gameContext.gameState = Title;
+    EXPECT_EQ(openPackOnTitle("broken.txt"), 0);
+    EXPECT_EQ(gameContext.gameState, Title);
+    EXPECT_FALSE(packInPlay());
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("pentacove: a room pack opens from the title\n"), std::string::npos);
+    EXPECT_NE(said.find("broken.txt: no room to play"), std::string::npos);
+
+    int opened = 0;
+    watchFrames([&](int frame) {
+        if (frame == 3) opened = openPackOnTitle("page.txt");
+    });
+    runScreen(game, Title, runTitleScreen, ScriptedPad(), 100);
+    watchFrames(nullptr);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(gameContext.gameState, StageSelect);
+    runScreen(game, StageSelect, runRoomSelect, ScriptedPad().tap(3, ButtonSelect));
+    EXPECT_EQ(gameContext.gameState, Title);
+    EXPECT_FALSE(packInPlay());
+}

@@ -34,6 +34,19 @@ TEST(RoomMakerProof, MadeRoomsPassTheRoomChecker) {
         }
 }
 
+// A room made at a difficulty mostly has that grade: the maker's shapes and areas land in its
+// band, and of its candidates it keeps the nearest.
+TEST(RoomMakerProof, MadeRoomsMostlyHaveTheGradeAsked) {
+    for (int difficulty = 1; difficulty <= 5; ++difficulty) {
+        int graded[6] = {};
+        for (int index = 0; index < 10; ++index)
+            ++graded[makeRoom(9, difficulty, index).grade];
+        std::printf("difficulty %d: grades 1-5 made %d %d %d %d %d times of 10\n", difficulty,
+                    graded[1], graded[2], graded[3], graded[4], graded[5]);
+        EXPECT_GE(graded[difficulty], 6) << "difficulty " << difficulty;
+    }
+}
+
 // The effort of each shipped room, read from its map with the game's own area rule.
 std::vector<int> shippedEfforts() {
     std::vector<int> efforts;

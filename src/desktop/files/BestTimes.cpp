@@ -7,33 +7,14 @@
 
 #include "desktop/files/FileLock.h"
 #include "desktop/files/PlayerFiles.h"
+#include "desktop/files/RecordLines.h"
 #include "desktop/files/SafeSave.h"
 #include "platform/RegularFile.h"
 
 namespace {
-const char* const noTime = "--:--:--";
 // Per file, this run's times that could not be saved (the file unreadable, read-only, a full
 // disk): shown and counted as long as the game runs.
 std::map<std::string, BestTimes> unsavedTimes;
-
-// "HH:MM:SS" (hours may have more digits) or the no-time mark; false for anything else.
-bool readClock(const std::string& word, std::optional<int>& seconds) {
-    if (word == noTime) {
-        seconds.reset();
-        return true;
-    }
-    unsigned hours, minutes, secs;
-    char end;
-    if (word.size() < 8 || word.size() > 10 || word[word.size() - 3] != ':' ||
-        word[word.size() - 6] != ':')
-        return false;
-    for (char c : word)
-        if (c != ':' && (c < '0' || c > '9')) return false;
-    if (std::sscanf(word.c_str(), "%u:%2u:%2u%c", &hours, &minutes, &secs, &end) != 3) return false;
-    if (minutes > 59 || secs > 59) return false;
-    seconds = int(hours * 3600 + minutes * 60 + secs);
-    return true;
-}
 
 // One line into the table, or what is wrong with it.
 std::string readLine(const std::string& line, BestTimes& times) {
@@ -46,15 +27,11 @@ std::string readLine(const std::string& line, BestTimes& times) {
     if (words >> extra) return "more than one room's times";
     if (number < 1 || number > bestTimeRooms) return "no room " + std::to_string(number);
     RoomBest entry;
-    if (!readClock(bestTime, entry.hintFree) || !readClock(hintedTime, entry.hinted))
+    if (!readRecordClock(bestTime, entry.hintFree) || !readRecordClock(hintedTime, entry.hinted))
         return "a time is not HH:MM:SS";
     if (times.rooms.count(number)) return "room " + std::to_string(number) + " listed twice";
     times.rooms[number] = entry;
     return "";
-}
-
-std::string clockOrNone(const std::optional<int>& seconds) {
-    return seconds ? clockText(*seconds) : noTime;
 }
 
 void countUnsavedTimes(const std::string& path, BestTimes& times) {
@@ -96,33 +73,22 @@ std::string bestTimesText(const BestTimes& times) {
     std::string text = "# Pentacove best times: without hints, then with hints\n";
     for (const auto& [room, entry] : times.rooms) {
         if (!entry.hintFree && !entry.hinted) continue;
-        text += "room " + std::to_string(room) + " best " + clockOrNone(entry.hintFree) +
-                " hinted " + clockOrNone(entry.hinted) + "\n";
+        text += "room " + std::to_string(room) + " best " + recordClockText(entry.hintFree) +
+                " hinted " + recordClockText(entry.hinted) + "\n";
     }
     return text;
 }
 
 BestTimes parseBestTimes(const std::string& text, std::vector<std::string>& damaged) {
     BestTimes times;
-    std::istringstream lines(text);
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') continue;
-        std::string problem = readLine(line, times);
-        if (!problem.empty()) damaged.push_back("line " + std::to_string(number) + ": " + problem);
-    }
+    readRecordLines(
+        text, [&](const std::string& line) { return readLine(line, times); }, damaged);
     return times;
 }
 
 BestTimes loadBestTimes(const std::string& path) {
-    // Read only as a regular file: a FIFO in its place must not hang the game.
-    std::string text;
-    readPlayerFile(path, text);
-    std::vector<std::string> damaged;
-    BestTimes times = parseBestTimes(text, damaged);
-    for (const std::string& problem : damaged)
-        std::fprintf(stderr, "pentacove: %s %s, skipped\n", path.c_str(), problem.c_str());
+    BestTimes times;
+    loadRecordFile(path, [&](const std::string& line) { return readLine(line, times); });
     countUnsavedTimes(path, times);
     return times;
 }

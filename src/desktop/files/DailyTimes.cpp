@@ -6,27 +6,16 @@
 
 #include "desktop/files/BestTimes.h"
 #include "desktop/files/CalendarDate.h"
+#include "desktop/files/FileLock.h"
+#include "desktop/files/PlayerFiles.h"
+#include "desktop/files/RecordLines.h"
 #include "desktop/files/SafeSave.h"
 
 namespace {
-const char* const noTime = "--:--:--";
+// Per file, this run's days that could not be saved: counted in as long as the game runs.
 std::map<std::string, DailyTimes> unsavedDays;
-
-bool readClock(const std::string& word, std::optional<int>& seconds) {
-    if (word == noTime) {
-        seconds.reset();
-        return true;
-    }
-    int hours, minutes, secs;
-    char end;
-    // Hours may have up to four digits, as the longest time kept has.
-    if (word.size() < 8 || word.size() > 10 ||
-        std::sscanf(word.c_str(), "%4d:%2d:%2d%c", &hours, &minutes, &secs, &end) != 3 ||
-        hours < 0 || minutes < 0 || minutes > 59 || secs < 0 || secs > 59)
-        return false;
-    seconds = hours * 3600 + minutes * 60 + secs;
-    return true;
-}
+// As long as a save of the best times waits for another copy of the game.
+constexpr int dailyLockWaitMilliseconds = 500;
 
 std::string readLine(const std::string& line, DailyTimes& times) {
     std::istringstream words(line);
@@ -39,17 +28,13 @@ std::string readLine(const std::string& line, DailyTimes& times) {
     CalendarDate calendar;
     if (!parseCalendarDate(date, calendar)) return "no date " + date;
     DayBest entry;
-    if (!readClock(bestTime, entry.hintFree) || !readClock(hintedTime, entry.hinted))
+    if (!readRecordClock(bestTime, entry.hintFree) || !readRecordClock(hintedTime, entry.hinted))
         return "a time is not HH:MM:SS";
     entry.solvedOnItsDay = yes == "yes";
     int day = dayNumberOf(calendar);
     if (times.days.count(day)) return date + " listed twice";
     times.days[day] = entry;
     return "";
-}
-
-std::string clockOrNone(const std::optional<int>& seconds) {
-    return seconds ? clockText(*seconds) : noTime;
 }
 
 void keepBetter(std::optional<int>& best, const std::optional<int>& other) {
@@ -125,43 +110,43 @@ std::string dailyTimesText(const DailyTimes& times) {
     std::string text = "# Pentacove: the room of the day, best times without and with hints\n";
     for (const auto& [day, entry] : times.days) {
         if (!entry.hintFree && !entry.hinted) continue;
-        text += "day " + dateText(dateOfDayNumber(day)) + " best " + clockOrNone(entry.hintFree) +
-                " hinted " + clockOrNone(entry.hinted) + " on-its-day " +
-                (entry.solvedOnItsDay ? "yes" : "no") + "\n";
+        text += "day " + dateText(dateOfDayNumber(day)) + " best " +
+                recordClockText(entry.hintFree) + " hinted " + recordClockText(entry.hinted) +
+                " on-its-day " + (entry.solvedOnItsDay ? "yes" : "no") + "\n";
     }
     return text;
 }
 
 DailyTimes parseDailyTimes(const std::string& text, std::vector<std::string>& damaged) {
     DailyTimes times;
-    std::istringstream lines(text);
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') continue;
-        std::string problem = readLine(line, times);
-        if (!problem.empty()) damaged.push_back("line " + std::to_string(number) + ": " + problem);
-    }
+    readRecordLines(
+        text, [&](const std::string& line) { return readLine(line, times); }, damaged);
     return times;
 }
 
 DailyTimes loadDailyTimes(const std::string& path) {
-    std::string text;
-    readPlayerFile(path, text);
-    std::vector<std::string> damaged;
-    DailyTimes times = parseDailyTimes(text, damaged);
-    for (const std::string& problem : damaged)
-        std::fprintf(stderr, "pentacove: %s %s, skipped\n", path.c_str(), problem.c_str());
+    DailyTimes times;
+    loadRecordFile(path, [&](const std::string& line) { return readLine(line, times); });
     countUnsavedDays(path, times);
     return times;
 }
 
 DailyResult keepDailySolve(const std::string& path, const DailySolve& solve) {
+    // Held from the read to the save, as for the best times: another copy's day is not lost.
+    makeDirectoryFor(path);
+    FileLock lock(lockFileOf(path), dailyLockWaitMilliseconds);
     DailyTimes times = loadDailyTimes(path);
     DailyResult result = recordDailySolve(times, solve);
-    if (savePlayerFile(path, dailyTimesText(times)))
+    if (lock.busy()) {
+        mergeDailyTimes(unsavedDays[path], times);
+        std::fprintf(stderr,
+                     "pentacove: not saving %s now: another copy of the game is saving it; the "
+                     "day is kept and saved with the next one\n",
+                     path.c_str());
+    } else if (savePlayerFile(path, dailyTimesText(times))) {
         unsavedDays.erase(path);
-    else
+    } else {
         unsavedDays[path] = times;
+    }
     return result;
 }

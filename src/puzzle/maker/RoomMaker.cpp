@@ -67,8 +67,8 @@ ShapeSet shapeSetFor(int difficulty, Pcg32& random) {
         return second ? drawnShapes(tetrominoes(), random.between(5, 8), "four-block", random)
                       : fiveBlockShapes(random.between(4, 5), false, random);
     case 3:
-        return second ? drawnShapes(tetrominoes(), random.between(9, 12), "four-block", random)
-                      : fiveBlockShapes(random.between(6, 9), false, random);
+        return second ? drawnShapes(tetrominoes(), random.between(10, 13), "four-block", random)
+                      : fiveBlockShapes(random.between(7, 9), false, random);
     case 4:
         return fiveBlockShapes(random.between(10, 12), false, random);
     default:
@@ -142,7 +142,7 @@ bool better(const MadeRoom& a, const MadeRoom& b, int difficulty) {
 // Up to three candidates (two of many shapes, each graded in tens of milliseconds), fewer
 // when one has the grade asked for.
 MadeRoom makeFrom(const ShapeSet& set, int difficulty, Pcg32& random) {
-    int candidatesKept = set.shapes.size() > 8 ? 2 : 3;
+    int candidatesKept = set.shapes.size() > 8 && difficulty < hardestGrade ? 2 : 3;
     MadeRoom best;
     int made = 0;
     for (int attempt = 0; attempt < candidateTries && made < candidatesKept; ++attempt) {

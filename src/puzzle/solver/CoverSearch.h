@@ -300,12 +300,13 @@ template <int Words> class CoverSearch : public CoverRunner {
 
     // The table's slot is asked for first and read last: the pocket test runs while it loads.
     bool livesOn(const Board& next, const Board& mask, int type) {
+        if (pockets_.leavesLoneCell(next, mask)) return false; // before the table is asked
         Board empty = pockets_.all().andNot(next);
         uint64_t shapesLeft = deadEnds_ ? shapesLeft_ - formCode_[type] : 0;
         bool table = deadEnds_ && cellsLeft_ - problem_.types[type].size >= tableCells_;
         if (table) deadEnds_->prefetch(empty.words.data(), Words, shapesLeft);
         pockets_.take(type);
-        bool dead = pockets_.deadAround(next, mask) ||
+        bool dead = pockets_.deadAround(next, mask, true) ||
                     (table && deadEnds_->knownDead(empty.words.data(), Words, shapesLeft));
         pockets_.giveBack(type);
         return !dead;

@@ -210,14 +210,20 @@ template <int Words> class PocketCheck {
         return Span{lists.masks + lists.start[0], lists.masks + lists.start[problem_.bitCount]};
     }
 
+    // A cell the piece leaves with no empty neighbour (when no shape is one cell), found for all
+    // of them at once: the commonest dead end, and the cheapest to see.
+    bool leavesLoneCell(const Board& filled, const Board& placed) const {
+        Board empty = all_.andNot(filled);
+        return neverFilled_[1] && (neighbours(placed) & empty).andNot(neighbours(empty)).any();
+    }
+
     // True when a pocket next to the piece just placed cannot be filled by the shapes left
     // (remaining, with the piece's own type already counted down).
-    bool deadAround(const Board& filled, const Board& placed) const {
+    // With `loneCellsSeen`, leavesLoneCell has been asked already.
+    bool deadAround(const Board& filled, const Board& placed, bool loneCellsSeen = false) const {
         Board empty = all_.andNot(filled);
         Board seeds = neighbours(placed) & empty;
-        // A cell the piece leaves with no empty neighbour, found for all of them at once: the
-        // commonest dead end, and the cheapest to see.
-        if (neverFilled_[1] && seeds.andNot(neighbours(empty)).any()) return true;
+        if (!loneCellsSeen && leavesLoneCell(filled, placed)) return true;
         // Filling the lowest cell leaves the cells above every piece empty: a pocket that
         // reaches them is part of that large one.
         Board body;

@@ -1,6 +1,10 @@
 // The room of the day's calendar and record: dates both ways, weekdays, the streak through the
 // days, the shared line, and the file's lines.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "desktop/files/CalendarDate.h"
 #include "desktop/files/DailyTimes.h"
@@ -116,3 +120,34 @@ TEST(DailyTimes, TheFileReadsBackAndSkipsDamagedLines) {
     }
 }
 } // namespace
+
+// Two copies of the game keeping days at once (each its own 60 days) lose none: the record's
+// read and save hold the lock beside it.
+TEST(DailyTimesFile, TwoGamesSavingAtOnceLoseNoDay) {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "pentacove-daily-lock";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "daily.txt").string();
+    constexpr int days = 60, first = 20000;
+    pid_t games[2];
+    for (int game = 0; game < 2; ++game) {
+        games[game] = fork();
+        ASSERT_GE(games[game], 0);
+        if (games[game] == 0) {
+            for (int i = 0; i < days; ++i) {
+                int day = first + game * days + i;
+                keepDailySolve(file, {day, day, 100 + i, false});
+            }
+            _exit(0);
+        }
+    }
+    for (pid_t game : games) {
+        int status = 0;
+        ASSERT_EQ(waitpid(game, &status, 0), game);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    DailyTimes kept = loadDailyTimes(file);
+    EXPECT_EQ(kept.days.size(), size_t(2 * days));
+    EXPECT_EQ(streakOf(kept, first + 2 * days - 1), 2 * days);
+    std::filesystem::remove_all(dir);
+}

@@ -154,7 +154,7 @@ TEST(RoomMaker, ASeedsPackIsTheSameBytesEverywhere) {
     MadePack again = makeRoomPack(12345, 3, 6);
     EXPECT_TRUE(first.faults.empty());
     EXPECT_EQ(first.text, again.text);
-    EXPECT_EQ(digestOf(first.text), 5905217755416533624ULL) << first.text;
+    EXPECT_EQ(digestOf(first.text), 245464103388825408ULL) << first.text;
 }
 
 TEST(RoomMaker, APacksFirstRoomsDoNotDependOnItsLength) {
