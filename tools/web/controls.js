@@ -35,6 +35,8 @@
     '  align-items: center; justify-content: center; }',
     '#touch button.held { background: #b39ddb; color: #1d1b2e; }',
     '#touch button small { font: 10px sans-serif; margin-top: 2px; white-space: nowrap; }',
+    '#dpad { position: absolute; pointer-events: auto; width: ' + PAD + 'px; height: ' + PAD +
+      'px; }',
     '#touch button.menu { width: ' + (SIZE + 12) + 'px; height: 44px; font-size: 13px; }',
   ].join('\n');
   document.head.appendChild(style);
@@ -68,6 +70,10 @@
     entry.element = element;
     return element;
   }
+  // The d-pad's whole square takes touches, its corners and middle too, under its four buttons.
+  var padArea = document.createElement('div');
+  padArea.id = 'dpad';
+  layer.appendChild(padArea);
   WAYS.forEach(function (way) { makeButton(way, 'way'); });
   FACE.concat(MENU_LEFT, MENU_RIGHT).forEach(function (entry) {
     makeButton(entry, MENU_LEFT.indexOf(entry) >= 0 || MENU_RIGHT.indexOf(entry) >= 0 ?
@@ -137,9 +143,9 @@
     });
     event.preventDefault();
   }
-  WAYS.forEach(function (entry) {
+  WAYS.map(function (entry) { return entry.element; }).concat(padArea).forEach(function (part) {
     ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function (kind) {
-      entry.element.addEventListener(kind, padTouch, { passive: false });
+      part.addEventListener(kind, padTouch, { passive: false });
     });
   });
 
@@ -198,6 +204,8 @@
       place(WAYS[2], padLeft + 2 * SIZE, padTop + SIZE);
       place(WAYS[3], padLeft + SIZE, padTop + 2 * SIZE);
       padCentre = { x: padLeft + PAD / 2, y: padTop + PAD / 2 };
+      padArea.style.left = padLeft + 'px';
+      padArea.style.top = padTop + 'px';
       place(FACE[0], faceLeft + SIZE, padTop);
       place(FACE[1], faceLeft, padTop + SIZE);
       place(FACE[2], faceLeft + 2 * SIZE, padTop + SIZE);

@@ -5,9 +5,11 @@ real input events (Input.dispatchTouchEvent, Input.dispatchMouseEvent).
 1. The on-screen controls, at device pixel ratios 1, 2 and 3, on a phone in portrait and
    landscape and on a desktop: hidden until the first touch; then every control named as the
    console names it, at least 44 CSS pixels, in the margins or below the picture and never over
-   it; a key hides them again.
+   it; the d-pad takes its way from the finger's angle and slides between ways; a key hides
+   them again.
 2. A touch-only road: from the plate into room 1 by taps, the room solved by drags of the
-   picture, a tap and the page's B button, a wrong move taken back by the page's Undo button.
+   picture, a tap and the page's B button, a wrong move taken back by the page's Undo button,
+   the d-pad held with A to carry a shape (several controls at once).
 3. The same road by mouse alone: clicks, drags, right clicks and the room's own undo button.
 Screenshots go to the output folder given (default build-web/test-touch)."""
 import importlib.util
@@ -134,6 +136,42 @@ def check_layout(page, name, width, height):
         raise AssertionError(f"{name}: in portrait the controls stand below the picture")
 
 
+HELD = "Array.from(document.querySelectorAll('#touch button.held')).map(b => b.getAttribute('aria-label')).sort()"
+
+
+NO_GESTURES = """(() => { const canvas = document.getElementById('canvas');
+  const menu = new MouseEvent('contextmenu', {bubbles: true, cancelable: true});
+  canvas.dispatchEvent(menu);
+  const style = getComputedStyle(document.body);
+  return {touch: getComputedStyle(canvas).touchAction, select: style.userSelect,
+          overscroll: getComputedStyle(document.documentElement).overscrollBehaviorY,
+          menu: menu.defaultPrevented,
+          zoom: document.querySelector('meta[name=viewport]').content}; })()"""
+
+
+def check_no_gestures(page, name):
+    """No long-press menu, pull-to-refresh, zoom or text selection on the page."""
+    seen = page.browser.evaluate(NO_GESTURES)
+    if seen["touch"] != "none" or seen["select"] != "none" or seen["overscroll"] != "none" or \
+            not seen["menu"] or "user-scalable=no" not in seen["zoom"]:
+        raise AssertionError(f"{name}: the page lets a gesture through: {seen}")
+
+
+def check_dpad(page, name):
+    """The d-pad takes the way from the finger's angle, sliding without lifting."""
+    up, down = page.control("Up"), page.control("Down")
+    middle = (up[0], (up[1] + down[1]) / 2)
+    slide = [((40, -40), ["Right", "Up"]), ((-45, 0), ["Left"]), ((5, 50), ["Down"]),
+             ((-38, 36), ["Down", "Left"]), ((2, -3), [])]
+    for step, ((dx, dy), held) in enumerate(slide):
+        page.touch("touchStart" if step == 0 else "touchMove",
+                   [(3, (middle[0] + dx, middle[1] + dy))])
+        if page.browser.evaluate(HELD) != held:
+            raise AssertionError(f"{name}: the d-pad at {dx},{dy} held "
+                                 f"{page.browser.evaluate(HELD)}")
+    page.touch("touchEnd", [])
+
+
 def test_layout(url, out):
     for ratio in (1, 2, 3):
         for name, width, height, mobile in SCREENS:
@@ -147,6 +185,8 @@ def test_layout(url, out):
                     page.touch("touchEnd", [])
                     browser.pump(1.5)
                     check_layout(page, f"{name} at {ratio}x", width, height)
+                    check_dpad(page, name)
+                    check_no_gestures(page, name)
                     browser.screenshot(os.path.join(out, f"{name}-{ratio}x.png"))
                     web.press_key(browser, "x", "KeyX", 88)
                     browser.pump(0.3)
@@ -201,6 +241,21 @@ def test_touch_road(url, out, width=390, height=844, ratio=3):
         if page.cell_colour(13, 8) != yellow or page.cell_colour(15, 1) != empty:
             raise AssertionError("the page's Undo did not take the drag back")
         browser.screenshot(os.path.join(out, "touch-room-1.png"))
+        # The hand is back on the bar: A held and the d-pad's right held with it carry the bar
+        # away to the right; A again puts it down there, and Undo takes that back too.
+        right, a = page.control("Right"), page.control("A")
+        page.touch("touchStart", [(2, a)])
+        page.touch("touchStart", [(2, a), (1, right)])
+        page.touch("touchEnd", [(2, a)])
+        page.touch("touchEnd", [])
+        page.press_control("A")
+        browser.pump(0.3)
+        if page.cell_colour(13, 8) == yellow:
+            raise AssertionError("the d-pad held with A did not carry the bar")
+        page.press_control("Undo")
+        browser.pump(0.3)
+        if page.cell_colour(13, 8) != yellow:
+            raise AssertionError("Undo did not bring the bar back from the d-pad's move")
         page.drag(*cell(13, 6), *cell(8, 10))  # the bar into column 8, rows 6 to 8
         page.drag(*cell(9, 2), *cell(10, 10))  # the red L into the lower right
         page.tap(*cell(5, 6))  # the orange L taken up by its top block
