@@ -22,9 +22,9 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-spec = importlib.util.spec_from_file_location("test_web", os.path.join(HERE, "test-web.py"))
-web = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(web)
+found = importlib.util.spec_from_file_location("test_web", os.path.join(HERE, "test-web.py"))
+web = importlib.util.module_from_spec(found)
+found.loader.exec_module(web)
 
 NAMES = ["Today's room", "Continue", "Easy rooms", "Hard rooms", "Open rooms\u2026"]
 TITLE, STORY, GAME, NEXT_STAGE, STAGE_SELECT = 0, 1, 7, 9, 10

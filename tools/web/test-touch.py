@@ -19,9 +19,9 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-spec = importlib.util.spec_from_file_location("test_web", os.path.join(HERE, "test-web.py"))
-web = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(web)
+found = importlib.util.spec_from_file_location("test_web", os.path.join(HERE, "test-web.py"))
+web = importlib.util.module_from_spec(found)
+found.loader.exec_module(web)
 Browser = web.Browser
 
 NAMES = ["Up", "Down", "Left", "Right", "A", "B", "X", "Y", "Start", "Select", "Hint", "Help",
