@@ -207,14 +207,16 @@ def play_road(build, out, run, display):
 
 def check_output(name, lines, expected, readonly):
     """The game's lines are the desktop's; what it says on standard error (merged by the
-    launcher's log) is nothing, or on a read-only card the one line naming the settings."""
+    launcher's log) is nothing, or on a read-only card the one line saying the card is read-only."""
     said = [line for line in lines if line.startswith("pentacove: ")]
     game = [line for line in lines if not line.startswith("pentacove: ")]
     if readonly:
         # The launcher's own complaints (its log file, conf/) come before the game starts.
         game = [line for line in game if "Read-only file system" not in line]
-        if len(said) != 1 or "settings.dat" not in said[0] or "Read-only" not in said[0]:
-            raise AssertionError(f"{name}: not one line about the settings: {said}")
+        # The first player file saved (the furthest room, as room 1 is entered) says the card
+        # is read-only, once for the whole run.
+        if len(said) != 1 or "/conf/pentacove/" not in said[0] or "Read-only" not in said[0]:
+            raise AssertionError(f"{name}: not one line about the read-only card: {said}")
     elif said:
         raise AssertionError(f"{name}: the game said {said}")
     if game[: len(expected)] != expected:

@@ -160,7 +160,11 @@ bool savePlayerFile(const std::string& path, const std::string& contents) {
     if (unreadFiles.count(fileKey(path))) return false; // its read said so once already
     SaveResult result = makeDirectoryFor(path) ? saveFileSafely(path, contents)
                                                : SaveResult{false, SaveStep::Create, errno};
-    if (!result.saved)
+    // A read-only card or folder is said once a run: every later save there fails the same way.
+    static std::set<std::string> readOnlyFolders;
+    bool readOnly = !result.saved && result.error == EROFS;
+    std::string folder = path.substr(0, path.rfind('/') == std::string::npos ? 0 : path.rfind('/'));
+    if (!result.saved && (!readOnly || readOnlyFolders.insert(folder).second))
         fprintf(stderr, "pentacove: %s\n", describeSaveFailure(path, result).c_str());
     return result.saved;
 }

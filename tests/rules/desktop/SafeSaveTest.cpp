@@ -124,3 +124,33 @@ TEST(SaveFailureText, NamesTheFileTheStepAndTheReason) {
               "could not save /x/settings.dat (write): No space left on device");
 }
 } // namespace
+
+// A read-only card is said once a run for each folder: every later save there fails the same
+// way, and a game that enters room after room must not say it again each time. Other failures
+// are said at every save.
+TEST(PlayerFileSaves, AReadOnlyFolderIsSaidOnceOtherFailuresEachTime) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / "pentacove-readonly-once";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "conf");
+    fs::create_directories(dir / "data");
+    testing::internal::CaptureStderr();
+    forceSaveFailure(SaveStep::Create, EROFS);
+    for (const char* name :
+         {"conf/settings.dat", "conf/progress.txt", "conf/settings.dat", "data/besttimes.txt"})
+        EXPECT_FALSE(savePlayerFile((dir / name).string(), "x\n"));
+    forceSaveFailure(SaveStep::Write, ENOSPC);
+    for (int save = 0; save < 2; ++save)
+        EXPECT_FALSE(savePlayerFile((dir / "conf/settings.dat").string(), "x\n"));
+    forceSaveFailure(SaveStep::None);
+    std::string said = testing::internal::GetCapturedStderr();
+    auto count = [&](const std::string& text) {
+        int found = 0;
+        for (size_t at = said.find(text); at != std::string::npos; at = said.find(text, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count("Read-only file system"), 2) << said; // conf/ once, data/ once
+    EXPECT_EQ(count("No space left on device"), 2) << said;
+    fs::remove_all(dir);
+}
