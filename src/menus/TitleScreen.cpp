@@ -79,8 +79,7 @@ const ButtonRow<TitleMenu> titleButtons[] = {
     {{"Move the picture", {ButtonL}, {}, true},
      [](TitleMenu& menu, int) { menu.adjustingScreen = true; }},
     volumeRow<TitleMenu>(),
-    {{"Go on from the furthest room", {ButtonContinue}, {}},
-     [](TitleMenu&, int) { continueFromFurthestRoom(); }},
+    {{"Continue", {ButtonContinue}, {}}, [](TitleMenu&, int) { continueFromFurthestRoom(); }},
     {{"Today's room", {ButtonDaily}, {}}, [](TitleMenu&, int) { playTodaysRoom(); }},
 };
 

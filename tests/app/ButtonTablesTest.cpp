@@ -80,7 +80,7 @@ const std::map<std::string, int> promises = {
     {"title/Choose", Leaves},
     {"title/Quit the game", Quit},
     {"title/Move the picture", Stays},
-    {"title/Go on from the furthest room", Story},
+    {"title/Continue", Story},
     {"title/Today's room", Game},
     {"story/Next page", Stays},
     {"story/Skip the story", NextStage},
