@@ -1,4 +1,4 @@
-// An X server of a test's own (Xvfb on a free display number), for what only a real window shows.
+// An X server of a test's own (Xvfb on a display it picks), for what only a real window shows.
 #pragma once
 #include <sys/types.h>
 
@@ -10,8 +10,8 @@ struct XServer {
 };
 
 // Starts Xvfb with one screen (1024x768 unless given, "WxHx24") and waits until it takes
-// connections; an empty display when there is no Xvfb or it did not come up (the server, if
-// any, is then ended).
+// connections (it writes its display's number then); an empty display when there is no Xvfb or
+// it did not come up (the server, if any, is then ended).
 XServer startXServer(const char* screen = "1024x768x24");
 // Ends the server (kills it and reaps the process).
 void stopXServer(XServer& server);
