@@ -223,8 +223,11 @@ def check_picture_box(browser, out, name):
         wanted.save(os.path.join(out, name + "-wanted.png"))
         raise AssertionError(f"{name}: the screen's {width}x{height} box is not the picture "
                              f"scaled {scale} times (see {out})")
+    # The canvas around the picture is black (the page's menu and lines of keys lie outside it).
     outside = Image.new("RGB", shot.size)
-    outside.paste(shot.crop((0, 0, shot.size[0], round(seen["controls"] * ratio))))
+    outside.paste(shot.crop((area[0], area[1], area[2], min(area[3], round(seen["controls"] *
+                                                                         ratio)))),
+                  (area[0], area[1]))
     outside.paste((0, 0, 0), (left, top, left + width, top + height))
     if outside.getbbox():
         raise AssertionError(f"{name}: the page draws outside the picture's box {outside.getbbox()}")
