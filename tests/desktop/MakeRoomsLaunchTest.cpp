@@ -13,32 +13,22 @@
 #include "desktop/Launch.h"
 #include "puzzle/maker/DailyRoom.h"
 #include "support/Harness.h"
+#include "support/LaunchWords.h"
 
 namespace {
-
-int launch(std::vector<std::string> words, std::string& output) {
-    words.insert(words.begin(), "pentacove");
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    int status = -1;
-    output = captureStdout([&] { status = launchGame(int(words.size()), argv.data()); });
-    return status;
-}
 
 TEST(MakeRoomsLaunch, WritesTheSamePackEachTimeAndItChecksWhole) {
     TempRunDir dir;
     std::string output;
     const std::vector<std::string> make = {"--make-rooms", "made.txt", "--count",      "4",
                                            "--seed",       "77",       "--difficulty", "2"};
-    ASSERT_EQ(launch(make, output), 0);
+    ASSERT_EQ(launchWithWords(make, output), 0);
     EXPECT_EQ(output, ""); // its one line goes to standard error
     std::string first = dir.readFile("made.txt");
-    ASSERT_EQ(launch(make, output), 0);
+    ASSERT_EQ(launchWithWords(make, output), 0);
     EXPECT_EQ(dir.readFile("made.txt"), first);
     EXPECT_EQ(first.rfind("pentacove rooms 1\ntitle: Made rooms, difficulty 2\n", 0), 0u);
-    EXPECT_EQ(launch({"--check-rooms", "made.txt"}, output), 0);
+    EXPECT_EQ(launchWithWords({"--check-rooms", "made.txt"}, output), 0);
     std::vector<std::string> lines;
     for (size_t start = 0, end; (end = output.find('\n', start)) != std::string::npos;
          start = end + 1)
@@ -64,31 +54,33 @@ TEST(MakeRoomsLaunch, TheShippedPacksAreFoundByName) {
     }
     for (const char* name : {"easy", "hard"}) {
         std::string output;
-        EXPECT_EQ(launch({"--data", dir.path(), "--check-rooms", name}, output), 0) << name << "\n"
-                                                                                    << output;
+        EXPECT_EQ(launchWithWords({"--data", dir.path(), "--check-rooms", name}, output), 0)
+            << name << "\n"
+            << output;
         EXPECT_NE(output.find("room 36 ok: "), std::string::npos) << name << "\n" << output;
         EXPECT_EQ(output.find("room 37"), std::string::npos) << name;
     }
     std::string output;
-    EXPECT_EQ(launch({"--data", dir.path(), "--check-rooms", "none"}, output), 2);
+    EXPECT_EQ(launchWithWords({"--data", dir.path(), "--check-rooms", "none"}, output), 2);
     EXPECT_EQ(output, "none: no such file\n");
 }
 
 TEST(MakeRoomsLaunch, ABadCommandWritesNothing) {
     TempRunDir dir;
     std::string output;
-    EXPECT_EQ(
-        launch({"--make-rooms", "made.txt", "--count", "40", "--seed", "1", "--difficulty", "2"},
-               output),
-        2);
+    EXPECT_EQ(launchWithWords(
+                  {"--make-rooms", "made.txt", "--count", "40", "--seed", "1", "--difficulty", "2"},
+                  output),
+              2);
     EXPECT_FALSE(dir.exists("made.txt"));
-    EXPECT_EQ(launch({"--make-rooms", "made.txt", "--count", "1", "--seed", "1"}, output), 2);
+    EXPECT_EQ(launchWithWords({"--make-rooms", "made.txt", "--count", "1", "--seed", "1"}, output),
+              2);
     EXPECT_FALSE(dir.exists("made.txt"));
 }
 
 TEST(MakeRoomsLaunch, PrintsTheDaysRoomAsAPack) {
     std::string output;
-    EXPECT_EQ(launch({"--daily-map", "2027-01-04"}, output), 0);
+    EXPECT_EQ(launchWithWords({"--daily-map", "2027-01-04"}, output), 0);
     CalendarDate monday{2027, 1, 4};
     EXPECT_EQ(output, dailyRoomPack(monday));
     EXPECT_NE(output.find("; the room of 2027-01-04 (Monday): "), std::string::npos) << output;
@@ -97,7 +89,7 @@ TEST(MakeRoomsLaunch, PrintsTheDaysRoomAsAPack) {
                                                {"--daily-map"},
                                                {"--daily-map", "2027-01-04", "--window"},
                                                {"--window", "--daily-map=2027-01-04"}}) {
-        EXPECT_EQ(launch(bad, output), 2) << bad.back();
+        EXPECT_EQ(launchWithWords(bad, output), 2) << bad.back();
         EXPECT_EQ(output, "") << bad.back();
     }
 }

@@ -19,36 +19,21 @@
 #include "puzzle/RoomPack.h"
 #include "support/Harness.h"
 #include "support/ScreenRun.h"
+#include "support/ShippedMaps.h"
 
 namespace {
-
-std::vector<std::string> mapRows(int room) {
-    char path[64];
-    std::snprintf(path, sizeof path, "/content/levels/room%02d.txt", room);
-    std::ifstream in(std::string(SOURCE_DIR) + path);
-    std::vector<std::string> rows;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != ';') rows.push_back(line);
-    return rows;
-}
-
-std::string roomText(const std::string& note, const std::vector<std::string>& rows) {
-    std::string text = "; " + note + "\n";
-    for (const std::string& row : rows)
-        text += row + "\n";
-    return text;
-}
 
 // Rooms 2 to 16 of the pack cannot be played (a stray letter); rooms 1 and 17 are the game's
 // rooms 10 and 11 (their books take some frames to make), so the select shows the labels "Room 1"
 // and "Room 17". Room 17 of the game has a fixed area; the pack's room 17 is framed like any other.
 std::shared_ptr<const RoomPack> testPack() {
-    std::vector<std::string> broken = mapRows(2);
+    std::vector<std::string> broken = shippedMapRows(2);
     broken[0][0] = 'Q';
-    std::string text = "pentacove rooms 1\ntitle: Test pack\n" + roomText("first", mapRows(10));
+    std::string text =
+        "pentacove rooms 1\ntitle: Test pack\n" + packRoomText("first", shippedMapRows(10));
     for (int room = 2; room <= 16; ++room)
-        text += roomText("broken", broken);
-    text += roomText("seventeenth", mapRows(11));
+        text += packRoomText("broken", broken);
+    text += packRoomText("seventeenth", shippedMapRows(11));
     auto pack = std::make_shared<RoomPack>(parseRoomPack(text, "test.txt"));
     EXPECT_EQ(pack->playableRooms(), 2);
     return pack;

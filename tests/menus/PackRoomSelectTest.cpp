@@ -12,23 +12,19 @@
 #include "desktop/files/PlayerFiles.h"
 #include "platform/Buttons.h"
 #include "support/ScreenRun.h"
+#include "support/ShippedMaps.h"
 
 namespace {
 
-std::string roomText(int shippedRoom) {
-    char path[64];
-    std::snprintf(path, sizeof path, "/content/levels/room%02d.txt", shippedRoom);
-    std::ifstream in(std::string(SOURCE_DIR) + path);
-    std::string text = "; the game's room " + std::to_string(shippedRoom) + "\n";
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != ';') text += line + "\n";
-    return text;
+std::string roomOf(int shippedRoom) {
+    return packRoomText("the game's room " + std::to_string(shippedRoom),
+                        shippedMapRows(shippedRoom));
 }
 
 // Six rooms, the third refused (a line too short): the labels are Rooms 1, 2, 4, 5 and 6.
 std::shared_ptr<const RoomPack> fiveRoomPack() {
-    std::string text = "pentacove rooms 1\ntitle: Five\n" + roomText(1) + roomText(2) +
-                       "; short\n....\n" + roomText(3) + roomText(4) + roomText(5);
+    std::string text = "pentacove rooms 1\ntitle: Five\n" + roomOf(1) + roomOf(2) +
+                       "; short\n....\n" + roomOf(3) + roomOf(4) + roomOf(5);
     auto pack = std::make_shared<RoomPack>(parseRoomPack(text, "five.txt"));
     EXPECT_EQ(pack->playableRooms(), 5);
     return pack;
@@ -113,7 +109,7 @@ TEST_F(PackRoomSelect, OpensOnTheLabelItWasLeftOnAndTicksSolvedRooms) {
 // title and the 36 rooms.
 TEST(PagePack, OpensFromTheTitleAndGoesBackToIt) {
     HeadlessGame game;
-    std::ofstream("page.txt") << "pentacove rooms 1\ntitle: Page\n" << roomText(1) << roomText(2);
+    std::ofstream("page.txt") << "pentacove rooms 1\ntitle: Page\n" << roomOf(1) << roomOf(2);
     std::ofstream("broken.txt") << "pentacove rooms 1\ntitle: Broken\n; short\n....\n";
     testing::internal::CaptureStderr();
     gameContext.gameState = Story;

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "puzzle/LevelFile.h"
+#include "support/ShippedMaps.h"
 
 namespace {
 
@@ -214,23 +215,13 @@ TEST(RoomPackTest, FilesAreReadTheSafeWay) {
     EXPECT_EQ(loadRoomPack(fifo).refusals(), std::vector<std::string>{fifo + ": no such file"});
 }
 
-std::vector<std::string> mapRows(int room) {
-    char path[64];
-    std::snprintf(path, sizeof path, "/content/levels/room%02d.txt", room);
-    std::ifstream in(std::string(SOURCE_DIR) + path);
-    std::vector<std::string> rows;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != ';') rows.push_back(line);
-    return rows;
-}
-
 // The pack's frame tiles are the level builder's: every shipped room's map, read as a pack
 // room, gives its level file's board; and written back, the same map.
 TEST(RoomPackTest, ShippedMapsGiveTheirLevelFilesAndWriteBackTheSame) {
     for (int room = 1; room <= 36; ++room) {
         if (room == 17 || room == 32) continue; // their areas are fixed, not framed
         SCOPED_TRACE("room " + std::to_string(room));
-        std::vector<std::string> rows = mapRows(room);
+        std::vector<std::string> rows = shippedMapRows(room);
         ASSERT_EQ(rows.size(), 16u);
         BoardCells fromMap, fromLevel;
         boardFromRows(rows, fromMap);
