@@ -62,52 +62,9 @@ archive() {
   echo "build-libs: $arch lib$lib.a ($((SECONDS - start)) s)" >&2
 }
 
-zlib() {
-  local d
-  d=$(unpack zlib)
-  archive z -DHAVE_UNISTD_H -DHAVE_STDARG_H -- "$d"/{adler32,compress,crc32,deflate,gzclose,gzlib,gzread,gzwrite,infback,inffast,inflate,inftrees,trees,uncompr,zutil}.c
-  sed "s/^#ifdef HAVE_UNISTD_H .*/#if 1/" "$d/zconf.h" >"$prefix/include/zconf.h"
-  cp "$d/zlib.h" "$prefix/include/"
-}
-
-libpng() {
-  local d
-  d=$(unpack libpng)
-  cp "$d/scripts/pnglibconf.h.prebuilt" "$d/pnglibconf.h"
-  archive png -I"$prefix/include" -- "$d"/png{,error,get,mem,pread,read,rio,rtran,rutil,set,trans,wio,write,wtran,wutil}.c
-  cp "$d"/png.h "$d"/pngconf.h "$d"/pnglibconf.h "$prefix/include/"
-}
-
-# freetype with the game's modules only (the web build's ftmodule.h) and zlib from above.
-freetype() {
-  local d
-  d=$(unpack freetype)
-  cp "$root/tools/web/libs/ftmodule.h" "$d/include/freetype/config/ftmodule.h"
-  archive freetype -DFT2_BUILD_LIBRARY -DFT_CONFIG_OPTION_SYSTEM_ZLIB -I"$d/include" -I"$prefix/include" -- \
-    "$d"/src/base/{ftsystem,ftinit,ftdebug,ftbase,ftbbox,ftbitmap,ftglyph,ftstroke,ftsynth,ftmm,ftfstype,ftgasp}.c \
-    "$d"/src/{autofit/autofit,truetype/truetype,sfnt/sfnt,psnames/psnames,smooth/smooth,raster/raster,gzip/ftgzip}.c
-  cp -r "$d/include" "$prefix/include/freetype2"
-}
-
-# libogg's integer types are the same fixed-width ones on every architecture here.
-libogg() {
-  local d
-  d=$(unpack libogg)
-  cp "$root/tools/web/libs/ogg_config_types.h" "$d/include/ogg/config_types.h"
-  archive ogg -I"$d/include" -- "$d"/src/{bitwise,framing}.c
-  mkdir -p "$prefix/include/ogg"
-  cp "$d"/include/ogg/*.h "$prefix/include/ogg/"
-}
-
-# libvorbis's decoder and vorbisfile (the game plays Ogg Vorbis, it never encodes).
-libvorbis() {
-  local d
-  d=$(unpack libvorbis)
-  archive vorbis -I"$d/include" -I"$d/lib" -I"$prefix/include" -- \
-    "$d"/lib/{mdct,smallft,block,envelope,window,lsp,lpc,analysis,synthesis,psy,info,floor1,floor0,res0,mapping0,registry,codebook,sharedbook,lookup,bitrate,vorbisfile}.c
-  mkdir -p "$prefix/include/vorbis"
-  cp "$d"/include/vorbis/*.h "$prefix/include/vorbis/"
-}
+# zlib, libpng, freetype, libogg, libvorbis, SDL_ttf, SDL_image and SDL_mixer, as the browser
+# build makes them too.
+source "$root/tools/web/libs/recipes.sh"
 
 # The compatibility layer as libSDL-1.2.so.0, as its own Makefile.linux builds it, with SDL 2's
 # headers from SDL 2's source (the functions are looked up in the device's SDL 2 at start).
@@ -122,30 +79,6 @@ sdl12compat() {
   ln -s libSDL-1.2.so.0 "$prefix/lib/libSDL.so"
   cp "$d"/include/SDL/*.h "$prefix/include/SDL/"
   echo "build-libs: $arch libSDL-1.2.so.0 ($((SECONDS - start)) s)" >&2
-}
-
-sdl_ttf() {
-  local d
-  d=$(unpack sdl_ttf)
-  archive SDL_ttf -I"$prefix/include/SDL" -I"$prefix/include/freetype2" -- "$d/SDL_ttf.c"
-  cp "$d/SDL_ttf.h" "$prefix/include/SDL/"
-}
-
-# SDL_image: IMG.c names every format's loader, so every IMG_*.c is compiled; PNG is switched on.
-sdl_image() {
-  local d
-  d=$(unpack sdl_image)
-  archive SDL_image -DLOAD_PNG -I"$prefix/include/SDL" -I"$prefix/include" -- "$d"/IMG*.c
-  cp "$d/SDL_image.h" "$prefix/include/SDL/"
-}
-
-# SDL_mixer with what the game plays: WAV and Ogg Vorbis through libvorbis.
-sdl_mixer() {
-  local d
-  d=$(unpack sdl_mixer)
-  archive SDL_mixer -DWAV_MUSIC -DOGG_MUSIC -I"$prefix/include/SDL" -I"$prefix/include" -- \
-    "$d"/{mixer,music,effect_position,effect_stereoreverse,effects_internal,load_aiff,load_voc,load_ogg,music_ogg,dynamic_ogg,wavestream}.c
-  cp "$d/SDL_mixer.h" "$prefix/include/SDL/"
 }
 
 for library in zlib libpng freetype libogg libvorbis sdl12compat sdl_ttf sdl_image sdl_mixer; do
