@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/GameContext.h"
+#include "app/PageHooks.h"
 #include "app/ScreenOps.h"
 #include "platform/RegularFile.h"
 
@@ -21,20 +22,60 @@ const char* const musicFiles[musicCount] = {
     "./music/title.ogg",  "./music/game1.ogg", "./music/game2.ogg",
     "./music/oldman.ogg", "./music/stage.ogg",
 };
+
+// A missing file gives no stream and no chunk; the mixer refuses a null chunk quietly.
+Mix_Chunk* openedSound(int index) {
+    SDL_RWops* file =
+        isRegularFile(soundFiles[index]) ? SDL_RWFromFile(soundFiles[index], "rb") : nullptr;
+    return file ? Mix_LoadWAV_RW(file, 1) : nullptr;
+}
+
+// The tune asked for while the page was still fetching its file, or -1: it starts when the
+// file arrives unless another tune, or silence, was asked for meanwhile.
+int tuneOnItsWay = -1;
+
+// A tune not there at start-up (the page fetches the tunes after it starts) opens once its
+// file is; a tune the game could not open stays silent, as at start-up.
+Mix_Music* tuneOpenedNow(int index) {
+    Mix_Music*& track = gameContext.music[index];
+    if (!track && isRegularFile(musicFiles[index])) track = Mix_LoadMUS(musicFiles[index]);
+    return track;
+}
 } // namespace
 
 void loadSounds() {
-    for (int i = 0; i < soundCount; ++i) {
-        // A missing file gives no stream and no chunk; the mixer refuses a null stream quietly.
-        SDL_RWops* file =
-            isRegularFile(soundFiles[i]) ? SDL_RWFromFile(soundFiles[i], "rb") : nullptr;
-        gameContext.sounds[i] = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
-    }
+    for (int i = 0; i < soundCount; ++i)
+        gameContext.sounds[i] = openedSound(i);
 }
 
 void loadMusic() {
     for (int i = 0; i < musicCount; ++i)
-        gameContext.music[i] = isRegularFile(musicFiles[i]) ? Mix_LoadMUS(musicFiles[i]) : nullptr;
+        tuneOpenedNow(i);
+}
+
+Mix_Chunk* soundToPlay(int index) {
+    Mix_Chunk*& chunk = gameContext.sounds[index];
+    if (!chunk) chunk = openedSound(index);
+    if (!chunk) dataFileOnItsWay(soundFiles[index]); // the page fetches it next
+    return chunk;
+}
+
+Mix_Music* tuneToPlay(int index) {
+    tuneOnItsWay = -1;
+    Mix_Music* track = tuneOpenedNow(index);
+    if (!track && dataFileOnItsWay(musicFiles[index])) tuneOnItsWay = index;
+    return track;
+}
+
+void forgetTuneOnItsWay() {
+    tuneOnItsWay = -1;
+}
+
+int tuneArrived() {
+    if (tuneOnItsWay < 0 || dataFileOnItsWay(musicFiles[tuneOnItsWay])) return -1;
+    int index = tuneOnItsWay;
+    tuneOnItsWay = -1;
+    return tuneOpenedNow(index) ? index : -1;
 }
 
 void loadSharedImages() {

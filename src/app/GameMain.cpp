@@ -1,9 +1,10 @@
-// The whole run of the game: start-up, the state loop with its dispatch table, the shut-down.
+// The whole run of the game: start-up, the state loop with its dispatch, the shut-down.
 #include "app/GameMain.h"
 
 #include <cstdio>
 
 #include "app/GameContext.h"
+#include "app/PageHooks.h"
 #include "app/Screens.h"
 #include "desktop/overlays/Overlays.h"
 #include "platform/input/Pad.h"
@@ -22,17 +23,45 @@ void announcePuzzle() {
     runPuzzleScreen();
 }
 
-void doNothing() {}
-
-// Indexed by GameState.
-void (*const screenTable[])() = {
-    runTitleScreen,      runStoryScreen,
-    runPasswordEntry,    runOptionsScreen,
-    runCreditsScreen,    runIntroScreen,
-    doNothing,           announcePuzzle,
-    runStageClearScreen, announceSwitchToNextStage,
-    runRoomSelect,
-};
+// Each screen called by name, not through a table: in a browser the build sees every call on
+// the way to the game's yields to the page and transforms only those functions.
+void runScreen(int state) {
+    switch (state) {
+    case Title:
+        tellPageTitleShown();
+        runTitleScreen();
+        break;
+    case Story:
+        runStoryScreen();
+        break;
+    case Password:
+        runPasswordEntry();
+        break;
+    case Options:
+        runOptionsScreen();
+        break;
+    case Credits:
+        runCreditsScreen();
+        break;
+    case Intro:
+        runIntroScreen();
+        break;
+    case Game:
+        announcePuzzle();
+        break;
+    case StageClear:
+        runStageClearScreen();
+        break;
+    case NextStage:
+        announceSwitchToNextStage();
+        break;
+    case StageSelect:
+        runRoomSelect();
+        break;
+    default:
+        break;
+    }
+}
 } // namespace
 
 void runStateLoop() {
@@ -41,7 +70,7 @@ void runStateLoop() {
         int state = gameContext.gameState;
         if (state >= Title && state <= StageSelect) {
             setScreenUnderOverlays(state);
-            screenTable[state]();
+            runScreen(state);
         } else {
             gameContext.gameState = Quit;
         }

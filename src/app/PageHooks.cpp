@@ -10,10 +10,12 @@ bool dataFileOnItsWay(const std::string&) {
     return false;
 }
 void tellPageDailyResult(const char*) {}
+void tellPageTitleShown() {}
 #else
 #include <emscripten.h>
 
 #include "app/RoomInPlay.h"
+#include "app/ScreenOps.h"
 #include "app/Settings.h"
 #include "desktop/files/CalendarDate.h"
 #include "desktop/files/PlayerFileMerge.h"
@@ -47,6 +49,12 @@ EMSCRIPTEN_KEEPALIVE const char* pentacoveDailyMap(const char* date) {
     return map.c_str();
 }
 
+// Whether a tune is playing: the tunes come after the page starts, and the page's tests ask
+// whether the title's started when it came.
+EMSCRIPTEN_KEEPALIVE int pentacoveMusicPlaying() {
+    return musicPlaying() ? 1 : 0;
+}
+
 // Whether the page merges two copies of this player file rather than keep the latest.
 EMSCRIPTEN_KEEPALIVE int pentacoveFileMerges(const char* path) {
     return playerFileMerges(path) ? 1 : 0;
@@ -67,5 +75,11 @@ void tellPageDailyResult(const char* line) {
             if (Module.dailyResult) Module.dailyResult(UTF8ToString($0));
         },
         line);
+}
+
+void tellPageTitleShown() {
+    EM_ASM({
+        if (Module.titleShown) Module.titleShown();
+    });
 }
 #endif

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "app/Assets.h"
 #include "app/GameContext.h"
 #include "app/TextCache.h"
 #include "platform/Frame.h"
@@ -123,18 +124,28 @@ void playSound(int index) {
     if (soundObserver) soundObserver(index);
     if (!gameContext.audioAvailable || !gameContext.soundOn) return;
     if (index < 0 || index >= soundCount) return;
-    Mix_PlayChannel(-1, gameContext.sounds[index], 0);
+    Mix_PlayChannel(-1, soundToPlay(index), 0);
 }
 
 void playMusic(int index) {
     if (!gameContext.audioAvailable || !gameContext.musicOn) return;
     if (index < 0 || index >= musicCount) return;
-    Mix_PlayMusic(gameContext.music[index], -1);
+    Mix_PlayMusic(tuneToPlay(index), -1);
 }
 
 void stopMusic() {
+    forgetTuneOnItsWay();
     Mix_HaltMusic();
 }
+
+namespace {
+// The tune a screen asked for before the page had fetched it starts as soon as it comes.
+void startTuneJustArrived() {
+    int index = tuneArrived();
+    if (index >= 0 && gameContext.audioAvailable && gameContext.musicOn)
+        Mix_PlayMusic(gameContext.music[index], -1);
+}
+} // namespace
 
 bool musicPlaying() {
     return gameContext.audioAvailable && Mix_PlayingMusic() != 0;
@@ -178,7 +189,10 @@ void presentFrame(SDL_Surface* picture) {
     }
     // An overlay's frame is counted and paced like the screen's, but the pad's frame (its
     // taps) belongs to the screen under the overlay and goes on after it.
-    if (!overlay) padFrameEnd();
+    if (!overlay) {
+        padFrameEnd();
+        startTuneJustArrived();
+    }
     setPointerPicture(gameContext.screenOffsetX, gameContext.screenOffsetY, picture->w, picture->h);
     pointerFrameEnd();
     platformFrameDone();

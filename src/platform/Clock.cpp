@@ -4,6 +4,10 @@
 
 #include <SDL/SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace {
 bool fakeClock = false;
 uint32_t fakeTicks = 0;
@@ -35,6 +39,17 @@ int64_t wallMs() {
 }
 } // namespace
 
+// In a browser the game's own pauses are its only yields to the page (SDL's are switched off,
+// see the web build's link): the yields are then calls the build can see, so only the game's
+// functions on the way to one need the asynchronous transform.
+void realDelay(uint32_t ms) {
+#ifdef __EMSCRIPTEN__
+    emscripten_sleep(ms);
+#else
+    SDL_Delay(ms);
+#endif
+}
+
 uint32_t platformTicks() {
     return (stopped ? stoppedAt : rawTicks()) - stoppedMs;
 }
@@ -43,7 +58,7 @@ void platformDelay(uint32_t ms) {
     if (fakeClock)
         fakeTicks += ms;
     else
-        SDL_Delay(ms);
+        realDelay(ms);
 }
 
 time_t platformTime() {

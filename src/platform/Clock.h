@@ -7,6 +7,8 @@
 uint32_t platformTicks();
 void platformDelay(uint32_t ms);
 time_t platformTime();
+// A pause on the real clock whichever clock the game reads (the frame pacing's).
+void realDelay(uint32_t ms);
 
 // An overlay stops the game's clock while it is open: ticks and seconds stand still, and
 // after the restart they go on from where they stopped.

@@ -16,7 +16,7 @@ std::function<void(int)> frameObserver;
 void waitForFramePeriod() {
     Uint32 now = SDL_GetTicks();
     Uint32 elapsed = now - lastFrameTicks;
-    if (elapsed < static_cast<Uint32>(framePeriodMs)) SDL_Delay(framePeriodMs - elapsed);
+    if (elapsed < static_cast<Uint32>(framePeriodMs)) realDelay(framePeriodMs - elapsed);
     lastFrameTicks = SDL_GetTicks();
 }
 

@@ -69,14 +69,19 @@ class Fetches:
 
     def __init__(self, page):
         self.urls, self.done = {}, {}
+        # The browser's own times (monotonic seconds) on the wall clock the page's Date.now() reads.
+        self.wall_offset = None
         handle = page._handle
 
         def watch(message):
             params = message.get("params", {})
             if message.get("method") == "Network.requestWillBeSent":
                 self.urls[params["requestId"]] = params["request"]["url"]
+                if self.wall_offset is None:
+                    self.wall_offset = params["wallTime"] - params["timestamp"]
             elif message.get("method") == "Network.loadingFinished":
-                self.done[params["requestId"]] = (params["encodedDataLength"], time.time())
+                self.done[params["requestId"]] = (params["encodedDataLength"],
+                                                  params["timestamp"] + self.wall_offset)
             handle(message)
         page._handle = watch
 
@@ -107,15 +112,17 @@ def one_round(url):
         with open(os.path.join(ROOT, "tests", "e2e", "expected", "password.replay")) as road:
             page.evaluate("Module.FS.writeFile('/road.replay', %r)" % road.read())
         page.evaluate("window.pentacoveArguments = ['--replay', '/road.replay']")
+        # The game tells the page when the title comes up (the first time: the road comes back
+        # to it), in the frame its picture is drawn; the intro's last picture is the title's
+        # own, so that frame is not always handed to the page again.
+        page.evaluate("""(() => { const shown = Module.titleShown;
+          Module.titleShown = () => { window.titleShownAt = window.titleShownAt || Date.now(); shown(); };
+        })()""")
         clicked = time.time()
         page.click(500, 400)
-        # The title is the second screen the state loop starts (the intro is the first); its
-        # first picture follows in the same frame.
-        while [text for kind, text in page.console].count("Start Main Switch") < 2 and \
-                time.time() - clicked < 60:
-            page.pump(0.02)
-        page.pump(0.05)
-        title_at = max(t / 1000 for t in page.evaluate("frameTimes"))
+        if not page.wait_for("window.titleShownAt !== undefined", 60):
+            raise RuntimeError("the title did not come up: %s" % page.exceptions)
+        title_at = page.evaluate("titleShownAt") / 1000
         title = title_at - clicked
         deadline = time.time() + 120
         while ROOM_21_LOADED not in [text for kind, text in page.console] and \

@@ -58,20 +58,22 @@ archive() {
 source "$root/tools/web/libs/recipes.sh"
 
 # SDL 2 from its source list for emscripten and its own emscripten configuration header, with
-# its public functions named SDL_*_REAL (third_party/patches/sdl2-static-real-names.patch).
+# its public functions named SDL_*_REAL (third_party/patches/sdl2-static-real-names.patch),
+# without OpenGL (sdl2-web-config.patch), YUV textures, or the renderer's drawing of shapes
+# (sdl2-render-copy-only.patch): the game's pictures only ever go through a copy.
 sdl2() {
   local d s
   d=$(unpack sdl2)
   s=$d/src
-  archive SDL2 -DSDL_STATIC_REAL_NAMES -I"$d/include" -- "$s"/*.c "$s"/atomic/*.c "$s"/audio/*.c \
-    "$s"/audio/{disk,dummy,emscripten}/*.c "$s"/cpuinfo/*.c "$s"/events/*.c "$s"/file/*.c \
-    "$s"/filesystem/emscripten/*.c "$s"/haptic/*.c "$s"/haptic/dummy/*.c "$s"/hidapi/SDL_hidapi.c \
-    "$s"/joystick/*.c "$s"/joystick/emscripten/*.c "$s"/libm/*.c "$s"/loadso/dlopen/*.c \
+  archive SDL2 -DSDL_STATIC_REAL_NAMES -DSDL_HAVE_YUV=0 -DSDL_RENDER_SW_COPY_ONLY -I"$d/include" -- \
+    "$s"/*.c "$s"/atomic/*.c "$s"/audio/*.c "$s"/audio/{dummy,emscripten}/*.c "$s"/cpuinfo/*.c \
+    "$s"/events/*.c "$s"/file/*.c "$s"/filesystem/emscripten/*.c "$s"/haptic/*.c \
+    "$s"/haptic/dummy/*.c "$s"/hidapi/SDL_hidapi.c "$s"/joystick/*.c "$s"/joystick/emscripten/*.c "$s"/libm/*.c "$s"/loadso/dlopen/*.c \
     "$s"/locale/*.c "$s"/locale/emscripten/*.c "$s"/misc/*.c "$s"/misc/emscripten/*.c \
     "$s"/power/*.c "$s"/power/emscripten/*.c "$s"/render/*.c "$s"/render/software/*.c \
-    "$s"/render/opengles2/*.c "$s"/sensor/*.c "$s"/sensor/dummy/*.c "$s"/stdlib/*.c \
-    "$s"/thread/*.c "$s"/thread/generic/*.c "$s"/timer/*.c "$s"/timer/unix/*.c "$s"/video/*.c \
-    "$s"/video/emscripten/*.c "$s"/video/yuv2rgb/*.c
+    "$s"/sensor/*.c "$s"/sensor/dummy/*.c "$s"/stdlib/*.c "$s"/thread/*.c "$s"/thread/generic/*.c \
+    "$s"/timer/*.c "$s"/timer/unix/*.c "$s"/video/*.c "$s"/video/emscripten/*.c \
+    "$s"/video/yuv2rgb/*.c
   mkdir -p "$prefix/include/SDL2"
   cp "$d"/include/*.h "$prefix/include/SDL2/"
 }

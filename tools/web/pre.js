@@ -18,6 +18,10 @@ Module.preRun.push(function () {
   ENV.XDG_DATA_HOME = '/player/data';
   // The software renderer draws into a 2D canvas: the same pixels as the desktop, read back.
   ENV.SDL_RENDER_DRIVER = 'software';
+  // SDL's own yields to the page (in its pause and after every picture) are off: the game
+  // yields once a frame in its own pauses, the only functions the asynchronous transform
+  // keeps (cmake/Web.cmake).
+  ENV.SDL_EMSCRIPTEN_ASYNCIFY = '0';
   // The game's window is its 320x240 picture, whatever the devicePixelRatio: the page scales
   // it (a high-DPI window would make the canvas larger than the picture drawn into its corner).
   ENV.SDL12COMPAT_HIGHDPI = '0';
@@ -42,7 +46,7 @@ Module.preRun.push(function () {
   });
   // Saves that a tab closed too soon to finish are finished first, before the game reads.
   addOnPreMain(finishJournalledSaves);
-  addOnPostRun(fetchHintBooks);
+  addOnPostRun(fetchLaterData);
   var rename = FS.rename;
   FS.rename = function (from, to) {
     rename(from, to);
@@ -165,67 +169,90 @@ function finishJournalledSaves() {
   });
 }
 
-// The hint books are not in the preloaded data: the page fetches them itself into /data,
-// whatever their names and format (the build lists them in books.json, fetched once the page is
-// ready). Nothing is fetched before the game enters its first room: then that room's book
-// first, then the rest in the list's order (room order), two at once; a room entered before its
-// book is here has it fetched next. The game asks each frame whether its room's book is still
-// on its way (Module.dataFileOnItsWay, src/app/PageHooks.cpp); its hint says "thinking" until
-// it is here.
-var books = { list: null, failed: false, state: {}, wanted: [], running: 0 };
+// The tunes, the sounds of later screens and the hint books are not in the preloaded data: the
+// page fetches them itself into /data, whatever their names and format, two at once. The
+// build lists them in later.json, fetched once the page is ready, in three parts: the first
+// (the title's tune) at once, while the player is on the plate and the intro plays; the rest
+// once the title is up (the game says so: Module.titleShown); the books from when the game
+// enters its first room, that room's first, then in room order. A file the game asks for
+// before it is here is fetched next. The game asks each frame whether the file it waits for is
+// still on its way (Module.dataFileOnItsWay, src/app/PageHooks.cpp): a tune asked for
+// meanwhile starts when it comes, a sound not here is not played, and a hint says "thinking"
+// until the room's book is here.
+var later = { lists: null, thenWanted: false, booksWanted: false, failed: false, state: {},
+  wanted: [], running: 0 };
 
-function fetchHintBooks() {
-  fetch('books.json').then(function (reply) {
+function fetchLaterData() {
+  fetch('later.json').then(function (reply) {
     if (!reply.ok) throw new Error(reply.status + ' ' + reply.statusText);
     return reply.json();
-  }).then(function (list) {
-    books.list = list;
-    list.forEach(function (name) { books.state[name] = 'waiting'; });
-    if (books.wanted.length) fetchMoreBooks();
+  }).then(function (lists) {
+    later.lists = lists;
+    lists.first.concat(lists.then, lists.books).forEach(function (name) {
+      later.state[name] = 'waiting';
+    });
+    later.wanted.forEach(wantedNow);
+    fetchMoreData();
   }).catch(function (error) {
-    books.failed = true;
-    err('pentacove: books.json could not be fetched (' + error.message + ')');
+    later.failed = true;
+    err('pentacove: later.json could not be fetched (' + error.message + ')');
   });
 }
 
+// A file asked for: the game is past the title, and in a room if it is a book.
+function wantedNow(name) {
+  later.thenWanted = true;
+  if (later.lists.books.indexOf(name) >= 0) later.booksWanted = true;
+}
+
+Module.titleShown = function () {
+  later.thenWanted = true;
+  if (later.lists) fetchMoreData();
+};
+
 Module.dataFileOnItsWay = function (path) {
   var name = path.replace(/^\.\//, '');
-  if (!books.list) {
-    if (books.failed) return 0;
-    books.wanted.push(name);
+  if (!later.lists) {
+    if (later.failed) return 0;
+    if (later.wanted.indexOf(name) < 0) later.wanted.push(name);
     return 1;
   }
-  var state = books.state[name];
+  var state = later.state[name];
   if (state !== 'waiting' && state !== 'fetching') return 0;
-  books.wanted.unshift(name);
-  fetchMoreBooks();
+  wantedNow(name);
+  if (later.wanted[0] !== name) later.wanted.unshift(name);
+  fetchMoreData();
   return 1;
 };
 
-function fetchMoreBooks() {
-  while (books.running < 2) {
-    var name = books.wanted.concat(books.list).find(function (book) {
-      return books.state[book] === 'waiting';
-    });
+function fetchMoreData() {
+  while (later.running < 2) {
+    var lists = later.lists;
+    var queue = later.wanted.concat(lists.first, later.thenWanted ? lists.then : [],
+      later.booksWanted ? lists.books : []);
+    var name = queue.find(function (file) { return later.state[file] === 'waiting'; });
     if (!name) return;
-    books.state[name] = 'fetching';
-    books.running++;
-    fetchBook(name);
+    later.state[name] = 'fetching';
+    later.running++;
+    fetchDataFile(name);
   }
 }
 
-function fetchBook(name) {
+function fetchDataFile(name) {
   fetch(name).then(function (reply) {
     if (!reply.ok) throw new Error(reply.status + ' ' + reply.statusText);
     return reply.arrayBuffer();
   }).then(function (contents) {
-    FS.writeFile('/data/' + name, new Uint8Array(contents));
-    books.state[name] = 'here';
+    // Written whole between two frames: the game never sees half a file.
+    var path = '/data/' + name;
+    FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+    FS.writeFile(path, new Uint8Array(contents));
+    later.state[name] = 'here';
   }).catch(function (error) {
-    books.state[name] = 'failed';
+    later.state[name] = 'failed';
     err('pentacove: ' + name + ' could not be fetched (' + error.message + ')');
   }).then(function () {
-    books.running--;
-    fetchMoreBooks();
+    later.running--;
+    fetchMoreData();
   });
 }

@@ -13,6 +13,8 @@
    that saves its settings then leaves the time in storage.
 5. The volume changed at the title is kept when the tab closes at once.
 6. A setting changed in the options screen is kept across a reload (the browser storage).
+7. The tunes come after the page starts: the title's held back, the title is silent until it
+   comes and then plays it; the other tunes and sounds are asked for once the title is up.
 Screenshots go to the output folder given (default build-web/test-web); names of tests after
 it run only those."""
 import base64
@@ -40,8 +42,20 @@ ROAD_SHOTS = ("intro-wipe", "intro-logo", "title", "story", "first-walk", "room-
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves the folder; a file in `held` waits until its event is set. Every request is noted
+    with its time in `asked`."""
+    held = {}
+    asked = []
+
     def log_message(self, *args):
         pass
+
+    def do_GET(self):
+        path = self.path.split("?")[0].lstrip("/")
+        QuietHandler.asked.append((path, time.time()))
+        if path in QuietHandler.held:
+            QuietHandler.held[path].wait(60)
+        super().do_GET()
 
 
 def serve(folder):
@@ -391,6 +405,47 @@ SOUND_OFF_AND_BACK = "100 12 down\n100 12 up\n130 13 down\n130 13 up\n"
 SETTINGS = "/player/config/pentacove/settings.dat"
 
 
+# The tunes, and the sounds no menu plays, the page fetches after it starts (later.json).
+LATER = json.load(open(os.path.join(ROOT, "dist", "web", "later.json")))
+
+
+def test_late_tunes(browser, url, out):
+    """The title's tune is the only later file fetched before the title; held back, the title
+    comes up silent and its tune starts when it comes. The other tunes and sounds are asked
+    for once the title is up."""
+    QuietHandler.asked.clear()
+    QuietHandler.held["music/title.ogg"] = threading.Event()
+    try:
+        open_page(browser, url)
+        browser.evaluate("""(() => { const shown = Module.titleShown;
+          Module.titleShown = () => { window.titleShownAt = window.titleShownAt || Date.now();
+                                      shown(); }; })()""")
+        browser.click(500, 400)
+        # Any key ends the intro.
+        browser.pump(1)
+        press_key(browser, "Enter", "Enter", 13)
+        if not browser.wait_for("window.titleShownAt !== undefined", 30):
+            raise AssertionError("the title did not come up: %s" % browser.exceptions)
+        title_at = browser.evaluate("titleShownAt") / 1000
+        browser.pump(1)
+        if browser.evaluate("Module._pentacoveMusicPlaying()"):
+            raise AssertionError("a tune plays at the title before its file came")
+    finally:
+        QuietHandler.held.pop("music/title.ogg").set()
+    deadline = time.time() + 20
+    while not browser.evaluate("Module._pentacoveMusicPlaying()") and time.time() < deadline:
+        browser.pump(0.1)
+    if not browser.evaluate("Module._pentacoveMusicPlaying()"):
+        raise AssertionError("the title's tune did not start when its file came")
+    asked = dict(reversed(QuietHandler.asked))
+    early = [name for name in LATER["then"] + LATER["books"] if asked.get(name, title_at) < title_at]
+    if early or any(name not in asked for name in LATER["then"]):
+        raise AssertionError("asked before the title: %s; of %s asked: %s"
+                             % (early, LATER["then"], sorted(asked)))
+    if browser.exceptions:
+        raise AssertionError("the page failed: %s" % browser.exceptions)
+
+
 def test_settings_kept(browser, url, out):
     start_game(browser, url, INTO_OPTIONS + SOUND_OFF_AND_BACK)
     browser.evaluate("Module.playerFilesSaved = () => { window.playerFilesSaved = true; }")
@@ -437,7 +492,7 @@ def main():
     url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
     failures = 0
     tests = (test_title, test_pause_on_focus_loss, test_road, test_hint_beside_another_tab,
-             test_volume_kept_when_the_tab_closes, test_settings_kept)
+             test_volume_kept_when_the_tab_closes, test_settings_kept, test_late_tunes)
     # Names after the output folder run only those tests.
     chosen = [test for test in tests if test.__name__ in sys.argv[2:]] or tests
     for test in chosen:

@@ -27,7 +27,7 @@ freetype() {
   cp "$root/tools/web/libs/ftmodule.h" "$d/include/freetype/config/ftmodule.h"
   archive freetype -DFT2_BUILD_LIBRARY -DFT_CONFIG_OPTION_SYSTEM_ZLIB -I"$d/include" -I"$prefix/include" -- \
     "$d"/src/base/{ftsystem,ftinit,ftdebug,ftbase,ftbbox,ftbitmap,ftglyph,ftstroke,ftsynth,ftmm,ftfstype,ftgasp}.c \
-    "$d"/src/{autofit/autofit,truetype/truetype,sfnt/sfnt,psnames/psnames,smooth/smooth,raster/raster,gzip/ftgzip}.c
+    "$d"/src/{autofit/autofit,truetype/truetype,sfnt/sfnt,smooth/smooth,raster/raster,gzip/ftgzip}.c
   cp -r "$d/include" "$prefix/include/freetype2"
 }
 
