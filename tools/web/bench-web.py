@@ -4,7 +4,8 @@ precompressed `.gz` beside it when the browser takes gzip) to a headless Chromiu
 connection (10 Mbit/s down, 40 ms latency, through the DevTools protocol), and a table printed:
 each file fetched, raw and as sent, and when; the bytes before the title; the times to the page
 being ready (the plate's "click to play") and to the title after the click; and a room's entry
-(the longest wait between two pictures as the password road enters room 21 and reads its book).
+(the longest the game runs without giving the page a turn, from 2 s before the password road
+has room 21's level read to 2 s after, its book fetched and read meanwhile).
 Usage: bench-web.py [rounds] (default 3; medians of the times)."""
 import functools
 import http.server
@@ -23,16 +24,22 @@ NETWORK = dict(offline=False, latency=40, downloadThroughput=10 * MBIT,
                uploadThroughput=5 * MBIT)
 ROOM_21_LOADED = "File load Success:./levels/level21.lev"
 
-# Every picture the page is handed, timed, and the moment the page is ready.
-FRAME_TIMES = """(() => {
-  window.frameTimes = [];
+# The moment the page is ready, and every turn the game runs between two of its yields to the
+# page (each a timer: its start and how long it ran before it asked for the next), on Date.now().
+TURN_TIMES = """(() => {
   let ready = false;
   Object.defineProperty(window, 'pentacoveReady', { get: () => ready,
     set: value => { ready = value; window.readyAt = Date.now(); } });
-  const put = CanvasRenderingContext2D.prototype.putImageData;
-  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
-    put.apply(this, args);
-    if (this.canvas.id === 'picture' || this.canvas.id === 'canvas') frameTimes.push(Date.now());
+  window.turns = [];
+  let began = null;
+  const setTimer = window.setTimeout;
+  window.setTimeout = function (callback, ms, ...rest) {
+    if (began !== null) turns.push([began, performance.timeOrigin + performance.now() - began]);
+    began = null;
+    return setTimer.call(window, (...args) => {
+      began = performance.timeOrigin + performance.now();
+      return callback(...args);
+    }, ms, ...rest);
   };
 })();"""
 
@@ -101,7 +108,7 @@ def one_round(url):
         page.call("Network.emulateNetworkConditions", **NETWORK)
         page.call("Emulation.setDeviceMetricsOverride", width=1000, height=800,
                   deviceScaleFactor=1, mobile=False)
-        page.call("Page.addScriptToEvaluateOnNewDocument", source=FRAME_TIMES)
+        page.call("Page.addScriptToEvaluateOnNewDocument", source=TURN_TIMES)
         started = time.time()
         page.call("Page.navigate", url=url)
         page.pump(0.9)
@@ -130,9 +137,8 @@ def one_round(url):
             page.pump(0.05)
         loaded_at = time.time()
         page.pump(2)
-        frames = page.evaluate("frameTimes")
-        near = [t / 1000 for t in frames if abs(t / 1000 - loaded_at) < 2]
-        entry = max((b - a for a, b in zip(near, near[1:])), default=float("nan"))
+        near = [ms / 1000 for at, ms in page.evaluate("turns") if abs(at / 1000 - loaded_at) < 2]
+        entry = max(near, default=float("nan"))
         files = fetches.files()
         before_title = sum(sent for name, sent, at in files if at <= title_at)
         before_ready = sum(sent for name, sent, at in files if at <= started + ready)
@@ -161,7 +167,7 @@ def main():
     print(f"bytes fetched before the title  {statistics.median(r['before_title'] for r in results):12,.0f}")
     print(f"page ready (click to play)      {statistics.median(r['ready'] for r in results):8.2f} s")
     print(f"title after the click           {statistics.median(r['title'] for r in results):8.2f} s")
-    print(f"room 21 entry (longest frame)   {statistics.median(r['entry'] for r in results) * 1000:8.0f} ms")
+    print(f"room 21 entry (longest turn)    {statistics.median(r['entry'] for r in results) * 1000:8.1f} ms")
 
 
 if __name__ == "__main__":
