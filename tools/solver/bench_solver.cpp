@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "ExactCover.h"
 #include "PieceSets.h"
 
@@ -95,15 +97,24 @@ void printCase(const BenchCase& bench) {
     std::fflush(stdout);
 }
 
+// Pages the process has been given so far (first touches of fresh memory and of its code).
+long pageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 // The board named on the command line, counted once: one line, or a list of the names.
 int runOnce(const char* key) {
     for (const BenchCase& bench : benchCases()) {
         if (std::strcmp(bench.key, key) != 0) continue;
         CoverResult result;
+        long faults = pageFaults();
         double seconds = timedSolve(bench, result);
-        std::printf("%s %llu %llu %llu nodes %.3f ms\n", bench.key,
+        faults = pageFaults() - faults;
+        std::printf("%s %llu %llu %llu nodes %.3f ms %ld page faults\n", bench.key,
                     (unsigned long long)result.solutions, (unsigned long long)result.allSolutions,
-                    (unsigned long long)result.nodes, seconds * 1e3);
+                    (unsigned long long)result.nodes, seconds * 1e3, faults);
         return 0;
     }
     std::fprintf(stderr, "bench_solver: no board '%s'; the boards:", key);

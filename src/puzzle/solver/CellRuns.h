@@ -13,11 +13,15 @@ template <int Words> class CellRuns {
     using Board = BitBoard<Words>;
     using Span = typename FormPlacements<Words>::Span;
 
-    // Each cell's run of each type in turn: `list(bit, type, add)` adds its placements.
-    template <typename List> void layOut(int bits, int types, List list) {
+    // Each cell's run of each type in turn: `list(bit, type, add)` adds its placements, at
+    // most `most` in all. The arrays are sized once: grown as they fill, they would touch
+    // twice the memory, and each fresh page is paid for in a count's start.
+    template <typename List> void layOut(int bits, int types, size_t most, List list) {
         types_ = types;
         masks_.clear();
         start_.clear();
+        masks_.reserve(most);
+        start_.reserve(size_t(bits) * (types + 1));
         for (int bit = 0; bit < bits; ++bit)
             for (int t = 0; t <= types; ++t) {
                 start_.push_back(uint32_t(masks_.size()));
@@ -29,12 +33,14 @@ template <int Words> class CellRuns {
     // The placements of runs by lowest cell, listed again under every cell they cover.
     void layOutCovers(const CellRuns& byLowest, int bits, int types) {
         std::vector<std::vector<Board>> covering(size_t(bits) * types);
+        size_t listed = 0;
         for (int bit = 0; bit < bits; ++bit)
             for (int t = 0; t < types; ++t)
                 for (const Board& mask : byLowest.run(bit, t))
                     for (int cell = bit; cell < bits; ++cell)
-                        if (mask.test(cell)) covering[size_t(cell) * types + t].push_back(mask);
-        layOut(bits, types, [&](int bit, int t, auto add) {
+                        if (mask.test(cell))
+                            covering[size_t(cell) * types + t].push_back(mask), ++listed;
+        layOut(bits, types, listed, [&](int bit, int t, auto add) {
             for (const Board& mask : covering[size_t(bit) * types + t])
                 add(mask);
         });

@@ -5,11 +5,6 @@
 
 #include "puzzle/solver/RegionSymmetry.h"
 
-int CoverProblem::bitOf(Cell cell) const {
-    int x = cell.x - minX, y = cell.y - minY;
-    return rowsFirst ? y * width + x : x * height + y;
-}
-
 Cell CoverProblem::cellOf(int bit) const {
     return rowsFirst ? Cell{minX + bit % width, minY + bit / width}
                      : Cell{minX + bit / height, minY + bit % height};

@@ -31,7 +31,11 @@ struct CoverProblem {
     std::vector<std::vector<int>>
         symmetryBits; // per region symmetry: bit -> image bit (-1 off the region)
 
-    int bitOf(Cell cell) const;
+    // Asked for every cell of every place of every shape as the placements are laid out.
+    int bitOf(Cell cell) const {
+        int x = cell.x - minX, y = cell.y - minY;
+        return rowsFirst ? y * width + x : x * height + y;
+    }
     Cell cellOf(int bit) const;
 };
 

@@ -341,6 +341,7 @@ template <int Words> class CoverSearch : public CoverRunner {
 
     std::vector<Move> transformed(const std::vector<Move>& moves, int symmetry) const {
         std::vector<Move> out;
+        out.reserve(moves.size());
         for (const Move& move : moves)
             out.push_back(Move{move.type, transformed(move.mask, symmetry)});
         std::sort(out.begin(), out.end());
@@ -377,12 +378,14 @@ template <int Words> class CoverSearch : public CoverRunner {
     // The covering on the stack, as the pieces' cells.
     std::vector<PlacedPiece> placedPieces() const {
         std::vector<PlacedPiece> pieces;
+        pieces.reserve(stack_.size());
         std::vector<size_t> used(problem_.types.size(), 0);
         for (const Move& move : stack_) {
             PlacedPiece placed{problem_.types[move.type].pieces[used[move.type]++], {}};
+            placed.cells.reserve(problem_.types[move.type].size);
             for (int bit = 0; bit < problem_.bitCount; ++bit)
                 if (move.mask.test(bit)) placed.cells.push_back(problem_.cellOf(bit));
-            pieces.push_back(placed);
+            pieces.push_back(std::move(placed));
         }
         return pieces;
     }

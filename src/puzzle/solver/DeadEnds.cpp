@@ -28,6 +28,11 @@ DeadEnds::DeadEnds(const CoverLayout& layout, int slotBits, int mostSlotBits)
       mask_((size_t(1) << slotBits) - 1),
       mostSlots_(size_t(1) << std::max(slotBits, mostSlotBits)) {
     allocateSlots(mask_ + 1);
+    // A table that grows starts small, and a count uses every page of it: zeroed now by
+    // writing, each page is given once, where a page first looked up and then written is
+    // given twice (a shared page of zeros, then its own).
+    if (mostSlots_ > mask_ + 1)
+        std::fill(slots_.get(), slots_.get() + (mask_ + 1) * (words_ + 1), uint64_t(0));
 }
 
 void DeadEnds::allocateSlots(size_t slots) {

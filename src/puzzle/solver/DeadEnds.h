@@ -81,8 +81,9 @@ class DeadEnds {
     std::vector<Shape> forms_;
     int words_;
     size_t mask_;
-    // The first slots, then room for the most at the first doubling, zeroed by the system as
-    // its pages are first touched: the table then grows in place, never copied again.
+    // The first slots (written at once in a table that grows), then room for the most at the
+    // first doubling, zeroed by the system as its pages are first touched: the table then
+    // grows in place, never copied again.
     std::unique_ptr<uint64_t[], FreeSlots> slots_;
     size_t roomFor_; // slots allocated
     size_t mostSlots_;

@@ -69,6 +69,7 @@ template <int Words> struct FormPlacements {
                            std::vector<Board>& placed) {
         int extentX = 0, extentY = 0;
         std::vector<int> offsets;
+        offsets.reserve(shape.size());
         for (const Cell& cell : shape) {
             extentX = std::max(extentX, cell.x);
             extentY = std::max(extentY, cell.y);

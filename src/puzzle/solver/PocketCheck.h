@@ -91,7 +91,10 @@ template <int Words> class PocketCheck {
         // across or fewer, where the search sees the cell such a placement leaves for less
         // than it costs to look for them (the 3x20: 7% of its time, no fewer nodes).
         bool dropWalls = !byEveryCell && problem_.stride > 3;
-        lowest_.layOut(problem_.bitCount, types_, [&](int bit, int t, auto add) {
+        size_t placements = 0;
+        for (int t = 0; t < types_; ++t)
+            placements += everyPlaceOf(t).size();
+        lowest_.layOut(problem_.bitCount, types_, placements, [&](int bit, int t, auto add) {
             for (const Board& mask : placementsAt(bit, t))
                 if (!mask.intersects(blocked_) && !(dropWalls && walledOff(mask))) add(mask);
         });

@@ -9,6 +9,7 @@ namespace {
 // The image of every region cell under a symmetry, shifted like the whole image is normalized.
 Shape normalizedImage(const Shape& region, int symmetry) {
     Shape image;
+    image.reserve(region.size());
     int minX = INT_MAX, minY = INT_MAX;
     for (const Cell& cell : region) {
         image.push_back(transformCell(cell, symmetry));
@@ -35,6 +36,7 @@ std::vector<std::vector<int>> regionSymmetries(const Shape& region) {
     for (int symmetry = 0; symmetry < 8; ++symmetry) {
         Shape image = normalizedImage(region, symmetry);
         std::vector<int> map;
+        map.reserve(region.size());
         for (const Cell& cell : image) {
             int at =
                 cell.x < width && cell.y < height ? indexAt[size_t(cell.y) * width + cell.x] : -1;
