@@ -1,4 +1,5 @@
-// The sounds, tunes and pictures that several screens share, loaded once at start-up.
+// The sounds, tunes and pictures that several screens share, loaded once at start-up (in a
+// browser, a sound or tune the page fetches later is opened when it is first played).
 #pragma once
 #include <SDL/SDL_mixer.h>
 

@@ -1,8 +1,8 @@
 // What the browser page asks of the game between its frames: what the desktop saves at quit,
 // saved when the page is hidden or closed (a tab that closes never quits), and two copies of
 // a player's file made one when another tab saved it too (best times, the day's record, the
-// furthest room); what the game tells the page (the day's result line) and asks of it (whether
-// a data file it fetches is still on its way). Nothing of it on the desktop.
+// furthest room); what the game tells the page (the day's result line, the title being up) and
+// asks of it (whether a data file it fetches is still on its way). Nothing of it on the desktop.
 #include "app/PageHooks.h"
 
 #ifndef __EMSCRIPTEN__

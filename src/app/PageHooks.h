@@ -11,6 +11,5 @@ void tellPageTitleShown();
 
 // True while the page is still fetching the data file `path` (a tune, a sound of a later screen
 // or a room's hint book: the page fetches them after it starts), and then it fetches that one
-// first. Always false on the
-// desktop, where every file is there from the start.
+// first. Always false on the desktop, where every file is there from the start.
 bool dataFileOnItsWay(const std::string& path);
