@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "ContentFile.h"
+
 #include "puzzle/HintBook.h"
 #include "puzzle/LevelFile.h"
 #include "puzzle/RoomFits.h"
@@ -11,17 +13,6 @@
 namespace {
 
 constexpr int roomCount = 36;
-
-// Written beside the book and renamed over it, so that a build stopped halfway leaves no
-// half-written book.
-bool writeBook(const std::string& path, const std::string& text) {
-    std::string temporary = path + ".new";
-    FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) return false;
-    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    written = std::fclose(file) == 0 && written;
-    return written && std::rename(temporary.c_str(), path.c_str()) == 0;
-}
 
 } // namespace
 
@@ -46,7 +37,7 @@ int main(int argc, char** argv) {
         std::string book = dir + hintBookPath(room).substr(1);
         // The books of the format before, which no game reads now, are not carried along.
         std::remove((dir + "/levels/hints" + std::to_string(room) + ".txt").c_str());
-        if (!writeBook(book, text)) {
+        if (!writeContentFile(book, text)) {
             std::fprintf(stderr, "make_hintbook: cannot write %s\n", book.c_str());
             return 1;
         }

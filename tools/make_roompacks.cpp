@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "ContentFile.h"
+
 #include "puzzle/maker/MadePack.h"
 
 namespace {
@@ -18,17 +20,6 @@ struct ShippedPack {
 constexpr ShippedPack shippedPacks[] = {{"easy", 2}, {"hard", 4}};
 constexpr uint64_t shippedSeed = 2027;
 constexpr int shippedRooms = 36;
-
-// Written beside the pack and renamed over it, so that a build stopped halfway leaves no
-// half-written pack.
-bool writePack(const std::string& path, const std::string& text) {
-    std::string temporary = path + ".new";
-    FILE* file = std::fopen(temporary.c_str(), "w");
-    if (!file) return false;
-    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    written = std::fclose(file) == 0 && written;
-    return written && std::rename(temporary.c_str(), path.c_str()) == 0;
-}
 
 } // namespace
 
@@ -44,7 +35,7 @@ int main(int argc, char** argv) {
         for (const std::string& fault : pack.faults)
             std::fprintf(stderr, "make_roompacks: %s: %s\n", shipped.name, fault.c_str());
         std::string path = dir + "/" + shipped.name + ".txt";
-        if (!pack.faults.empty() || !writePack(path, pack.text)) {
+        if (!pack.faults.empty() || !writeContentFile(path, pack.text)) {
             std::fprintf(stderr, "make_roompacks: could not make %s\n", path.c_str());
             return 1;
         }
